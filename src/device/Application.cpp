@@ -1,0 +1,64 @@
+#include "device/Application.h"
+
+#include <utility>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/ScreenCapture.h"
+#include "engine/input/EventSystem.h"
+
+namespace device {
+
+Application::Application(Options options, Clock& clock)
+    : assets_(options.packagesFolder, options.project.packages),
+      device_(options.settings, clock, std::move(options.opener)),
+      world_(options.project, options.aspect) {
+    engine::Random::Seed(options.settings.seed ? *options.settings.seed : engine::Random::Entropy());
+}
+
+void Application::Frame(float seconds) {
+    if (isPaused_) return;
+    world_.Frame(seconds, [this] { device_.Poll(); });
+    device_.Preferences().Commit();
+}
+
+void Application::Draw(engine::Renderer& renderer) {
+    renderer.Draw();
+    for (const std::filesystem::path& file : std::exchange(engine::ScreenCapture::Pending(), {})) {
+        if (!renderer.SavePng(file)) engine::Log::Error("Cannot write the screenshot {0}", file.string());
+    }
+}
+
+bool Application::WantsScreenshot() const {
+    return !engine::ScreenCapture::Pending().empty();
+}
+
+void Application::SetPaused(bool isPaused) {
+    if (std::exchange(isPaused_, isPaused) == isPaused) return;
+    if (auto* audio = engine::AudioDevice::Current()) audio->SetPaused(isPaused);
+    world_.NotifyPause(isPaused);
+    FinishSaving();
+}
+
+void Application::SetFocus(bool hasFocus) {
+    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+    world_.NotifyFocus(hasFocus);
+    device_.Preferences().Commit();
+}
+
+void Application::Quit() {
+    world_.Events().CancelPointer();
+    world_.NotifyQuit();
+    FinishSaving();
+}
+
+void Application::FinishSaving() {
+    // The local save first: the cloud may keep us waiting. Its answers may change the preferences again.
+    device_.Preferences().Commit();
+    device_.Settle();
+    device_.Preferences().Commit();
+}
+
+}  // namespace device

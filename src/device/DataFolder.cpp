@@ -1,0 +1,39 @@
+#include "device/DataFolder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "device/DeviceError.h"
+#include "engine/core/Format.h"
+
+namespace device {
+namespace {
+
+std::filesystem::path MakeThrowAwayFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "twinforge-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw DeviceError("Cannot make a temporary data folder.");
+    return pattern;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& path)
+    : isThrowAway_(path.empty()), path_(std::filesystem::absolute(isThrowAway_ ? MakeThrowAwayFolder() : path)) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path_, ignored);
+    const FileLock::Result result = lock_.emplace(path_ / "lock", FileLock::Mode::Try).GetResult();
+    if (result == FileLock::Result::Busy) {
+        throw DeviceError(engine::Format("Another game is already running on the data folder {0}.", path_.string()));
+    }
+    if (result != FileLock::Result::Held || access(path_.c_str(), W_OK) != 0) {
+        throw DeviceError(engine::Format("The data folder {0} cannot be written.", path_.string()));
+    }
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    if (isThrowAway_) std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace device

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace device {
+
+/// The key-value store that holds the save. Writes show at once but reach the disk only with `Commit`, all of them or
+/// none, so a crash never leaves half a change. What is not committed when the store closes is lost.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// A damaged file is renamed aside and the store starts empty. Throws `DeviceError` when it cannot be opened.
+    explicit Preferences(const std::filesystem::path& file);
+    ~Preferences();
+
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    const Value* Find(std::string_view key) const;
+
+    /// The fallback also stands in for a value of another type.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes what changed in one transaction; free when nothing did. A failure is logged, leaves the last good state
+    /// on the disk and keeps the changes for the next call.
+    bool Commit();
+
+private:
+    class Database;
+
+    void Set(std::string_view key, Value value);
+
+    std::unique_ptr<Database> database_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string> changed_;
+    bool isFailing_ = false;
+};
+
+}  // namespace device
