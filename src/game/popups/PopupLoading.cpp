@@ -1,0 +1,7 @@
+#include "game/popups/PopupLoading.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PopupLoading);
+
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "game/progress/save/EditorMaster.h"
+
+#include "device/Device.h"
+#include "engine/core/Files.h"
+#include "game/progress/PlayerPrefsSystem.h"
+#include "game/progress/save/SaveText.h"
+
+namespace game {
+
+EditorMaster::EditorMaster()
+    : PathFile1(device::Device::Current().DataPath() / FileName1),
+      PathFile2(device::Device::Current().DataPath() / FileName2) {}
+
+const std::filesystem::path& EditorMaster::UsePath() const {
+    return PlayerPrefsSystem::IsLoadBackupData() ? PathFile2 : PathFile1;
+}
+
+const std::filesystem::path& EditorMaster::UsePathBackup() const {
+    return PlayerPrefsSystem::IsLoadBackupData() ? PathFile1 : PathFile2;
+}
+
+PlayerData EditorMaster::Load() {
+    const std::optional<std::string> first = ReadFile(UsePath());
+    const std::optional<std::string> second = ReadFile(UsePathBackup());
+    if (!first && !second) return NewData();
+
+    const auto read = [](const char* label, const std::filesystem::path& path, const std::string& text) {
+        Log::Info(label + path.string());
+        Log::Info(text);
+        return ReadCopy(text);
+    };
+    if (auto record = read("Load File ", UsePath(), first.value_or(""))) return *std::move(record);
+    if (auto record = read("Load File Backup ", UsePathBackup(), second.value_or(""))) return *std::move(record);
+    return NewData();
+}
+
+Routine EditorMaster::LoadData(Observer observer, std::stop_token cancellation) {
+    if (!cancellation.stop_requested()) observer(Load());
+    co_return;
+}
+
+void EditorMaster::Save(const PlayerData& playerData) {
+    if (WriteBoth(WriteSaveText(playerData)))
+        PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
+}
+
+void EditorMaster::SaveData(const PlayerData& playerData, bool /*SkipCloudSave*/) {
+    Save(playerData);
+}
+
+void EditorMaster::SaveDataString(const std::string& dataString) {
+    WriteBoth(dataString);
+}
+
+void EditorMaster::DeleteSave() {
+    DeleteFile(PathFile1);
+    DeleteFile(PathFile2);
+    PlayerPrefsSystem::SetIsDelete(true);
+}
+
+void EditorMaster::DeleteFile(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    if (error) Log::Error("{0} could not be deleted: {1}", path.string(), error.message());
+}
+
+bool EditorMaster::WriteBoth(const std::string& text) const {
+    for (const std::filesystem::path& path : {UsePath(), UsePathBackup()}) {
+        if (!WriteFileAtomically(path, text)) {
+            Log::Error("The save could not be written to {0}", path.string());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace game

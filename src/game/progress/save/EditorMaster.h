@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/progress/save/SLMaster.h"
+
+namespace game {
+
+/// The development save store: two plain files in the data folder, easy to read and edit. It knows no cloud.
+class EditorMaster final : public SLMaster {
+public:
+    static constexpr const char* FileName1 = "GameSave1.dat";
+    static constexpr const char* FileName2 = "GameSave2.dat";
+
+    EditorMaster();
+
+    const std::filesystem::path& UsePath() const;
+    const std::filesystem::path& UsePathBackup() const;
+
+    PlayerData Load() override;
+    Routine LoadData(Observer observer, std::stop_token cancellation) override;
+    void Save(const PlayerData& playerData) override;
+    void SaveData(const PlayerData& playerData, bool SkipCloudSave) override;
+    void SaveDataString(const std::string& dataString) override;
+    void DeleteSave() override;
+    static void DeleteFile(const std::filesystem::path& path);
+
+private:
+    bool WriteBoth(const std::string& text) const;
+
+    std::filesystem::path PathFile1;
+    std::filesystem::path PathFile2;
+};
+
+}  // namespace game

@@ -1,0 +1,171 @@
+#include "game/progress/save/RootMaster.h"
+
+#include "device/Device.h"
+#include "game/progress/PlayerPrefsSystem.h"
+#include "game/progress/save/SaveText.h"
+#include "game/services/GooglePlayServicesManager.h"
+
+namespace game {
+
+using device::SavedGame;
+using device::SavedGameStatus;
+
+/// Shared with the callbacks, because an answer may come after the load has stopped waiting for it.
+struct CloudAnswers {
+    std::optional<SavedGameStatus> openStatus;
+    SavedGame game;
+    std::optional<SavedGameStatus> loadStatus;
+    std::string text;
+};
+
+namespace {
+
+device::Preferences& SaveKeys() {
+    return device::Device::Current().Preferences();
+}
+
+std::shared_ptr<CloudAnswers> RequestOpen() {
+    auto answers = std::make_shared<CloudAnswers>();
+    GooglePlayServicesManager::Instance().OpenSaveGame([answers](SavedGameStatus status, const SavedGame& game) {
+        Log::Info("Open Request:" + device::ToText(status));
+        answers->openStatus = status;
+        answers->game = game;
+    });
+    return answers;
+}
+
+void RequestData(const std::shared_ptr<CloudAnswers>& answers) {
+    GooglePlayServicesManager::Instance().LoadFromCloud(answers->game,
+                                                        [answers](SavedGameStatus status, const std::string& data) {
+                                                            Log::Info("Load Request:" + device::ToText(status));
+                                                            answers->loadStatus = status;
+                                                            answers->text = data;
+                                                        });
+}
+
+}  // namespace
+
+const char* RootMaster::UseKey() {
+    return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey2 : SaveKey1;
+}
+
+const char* RootMaster::UseKeyBackup() {
+    return PlayerPrefsSystem::IsLoadBackupData() ? SaveKey1 : SaveKey2;
+}
+
+PlayerData RootMaster::Load() {
+    if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return NewData();
+
+    const auto read = [](const std::string& label, const char* key) {
+        const std::string text = SaveKeys().GetString(key);
+        Log::Info(label + key);
+        Log::Info(text);
+        return ReadCopy(text);
+    };
+    if (auto record = read("Load Root ", UseKey())) return *std::move(record);
+    if (auto record = read("Load Root Backup ", UseKeyBackup())) return *std::move(record);
+    return NewData();
+}
+
+Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
+    const std::shared_ptr<CloudAnswers> answers = RequestOpen();
+    float waited = 0;
+    while (!answers->openStatus && waited <= MaxWaitSeconds) {
+        waited += DeltaTime();
+        co_await NextFrame();
+        if (cancellation.stop_requested()) co_return;
+    }
+
+    const bool hasFailed = answers->openStatus != SavedGameStatus::Success;
+    const bool isLate = waited > MaxWaitSeconds;
+    if (hasFailed) Log::Info("Open Fail ,Use Local Save");
+    if (isLate) Log::Info("Open Timeout ,Use Local Save");
+    if (answers->openStatus) SavedGameMetadata = answers->game;
+    if (hasFailed || isLate) {
+        observer(Load());
+        co_return;
+    }
+
+    Log::Info("Cloud TotalPlayTime:{0}", answers->game.playedTime);
+    Log::Info("Local TotalPlayTime:{0}", PlayerPrefsSystem::TotalPlayTime());
+    if (answers->game.playedTime <= PlayerPrefsSystem::TotalPlayTime()) {
+        Log::Info("TimeSapn less or same, Use Local Save");
+        observer(Load());
+        co_return;
+    }
+
+    RequestData(answers);
+    while (!answers->loadStatus) {
+        co_await NextFrame();
+        if (cancellation.stop_requested()) co_return;
+    }
+    if (answers->loadStatus == SavedGameStatus::Success) {
+        Log::Info("Use Cloud Save");
+        observer(ReadCloudCopy(answers->text));
+    } else {
+        Log::Info("Load Fail ,Use Local Save");
+        observer(Load());
+    }
+}
+
+PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
+    Log::Info("Cloud Save:");
+    Log::Info(text);
+    Log::Info("=========================================");
+    if (text.empty()) return NewData();
+    if (auto record = ReadCopy(text)) return *std::move(record);
+    Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
+    return Load();
+}
+
+void RootMaster::Save(const PlayerData& playerData) {
+    SaveDataString(WriteSaveText(playerData));
+    PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
+}
+
+void RootMaster::SaveData(const PlayerData& playerData, bool SkipCloudSave) {
+    PlayerPrefsSystem::SetTotalPlayTime(PlayerPrefsSystem::TotalPlayTime() +
+                                        TimeSpan::FromSeconds(World::Current().GameTime()));
+    Save(playerData);
+    if (!SkipCloudSave && PlayerPrefsSystem::IsConnectGPS() && !GooglePlayServicesManager::IsSyncingGPS())
+        HandOverToCloud(playerData);
+}
+
+void RootMaster::SaveDataString(const std::string& dataString) {
+    SaveKeys().SetString(UseKey(), dataString);
+    SaveKeys().SetString(UseKeyBackup(), dataString);
+}
+
+void RootMaster::DeleteSave() {
+    SaveKeys().DeleteKey(SaveKey1);
+    SaveKeys().DeleteKey(SaveKey2);
+    PlayerPrefsSystem::SetIsDelete(true);
+}
+
+void RootMaster::HandOverToCloud(const PlayerData& playerData) {
+    GooglePlayServicesManager& services = GooglePlayServicesManager::Instance();
+    if (services.GoogleSignInNow() != eGoogleSignIn::SignInSuccess) {
+        Log::Info("Do Save but not SignInSuccess");
+    } else if (SavedGameMetadata && SavedGameMetadata->isOpen) {
+        Upload(playerData);
+    } else {
+        services.OpenSaveGame([this, &playerData](SavedGameStatus status, const SavedGame& game) {
+            Log::Info("Save Do Open Request:" + device::ToText(status));
+            if (status != SavedGameStatus::Success) return;
+            if (!SavedGameMetadata) Log::Info("SavedGameMetadata:" + game.name);
+            SavedGameMetadata = game;
+            Upload(playerData);
+        });
+    }
+}
+
+void RootMaster::Upload(const PlayerData& playerData) {
+    const auto keepHandle = [this](SavedGameStatus status, const SavedGame& game) {
+        SavedGameMetadata = game;
+        Log::Info("Save Request:" + device::ToText(status));
+    };
+    GooglePlayServicesManager::Instance().SaveToCloud(*SavedGameMetadata, WriteSaveText(playerData),
+                                                      PlayerPrefsSystem::TotalPlayTime(), keepHandle);
+}
+
+}  // namespace game

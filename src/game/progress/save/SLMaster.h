@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "game/progress/save/PlayerData.h"
+
+namespace game {
+
+/// A place that keeps the save text, always in two copies. Loading never fails, and never destroys evidence: a text
+/// that is unreadable or needed repair is first set aside as a file in the data folder.
+class SLMaster {
+public:
+    using Observer = std::function<void(PlayerData)>;
+
+    virtual ~SLMaster() = default;
+
+    /// The development store inside the editor, else the device store.
+    static std::unique_ptr<SLMaster> GetSLMaster();
+
+    /// The local record, or a new one.
+    virtual PlayerData Load() = 0;
+    /// Hands exactly one record to the observer unless it is cancelled: the cloud's, if that was played for longer.
+    virtual Routine LoadData(Observer observer, std::stop_token cancellation) = 0;
+    /// Writes the local copies and nothing else.
+    virtual void Save(const PlayerData& playerData) = 0;
+    /// An upload reads the record when the cloud is ready for it, so the record must live as long as the store.
+    virtual void SaveData(const PlayerData& playerData, bool SkipCloudSave) = 0;
+    /// Makes the text the local save, as it stands.
+    virtual void SaveDataString(const std::string& dataString) = 0;
+    virtual void DeleteSave() = 0;
+
+    PlayerData NewData() const { return {}; }
+
+protected:
+    /// The playable record in a text. An unreadable text is logged and gives nothing.
+    static std::optional<PlayerData> ReadCopy(std::string_view text);
+};
+
+}  // namespace game
