@@ -1,0 +1,165 @@
+#include "SourceDirectory.h"
+#include "engine/core/Files.h"
+#include "game/progress/PlayerPrefsSystem.h"
+#include "game/progress/save/EditorMaster.h"
+#include "support/ProgressTest.h"
+#include "support/SaveBuilder.h"
+#include "support/ScopedTimeZone.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class SaveStoreTest : public ProgressTest {
+protected:
+    static std::string TextOfDay(int day) { return Format(R"({{"LoginDays":{0}}})", day); }
+
+    std::vector<std::string> KeptAside() {
+        std::vector<std::string> texts;
+        for (const auto& file : std::filesystem::directory_iterator(application.GetDevice().DataPath())) {
+            if (file.path().filename().string().starts_with("DamagedSave")) texts.push_back(*ReadFile(file));
+        }
+        return texts;
+    }
+
+    RootMaster store;
+};
+
+TEST_F(SaveStoreTest, EverySaveWritesBothCopiesAndTheyTakeTurns) {
+    player.SetMoney(10);
+    player.Save(false);
+    EXPECT_THAT(StoredText(), testing::HasSubstr(R"("Money":"1E+1")"));
+    EXPECT_EQ(prefs.GetString("GameSave2"), StoredText());
+    EXPECT_STREQ(RootMaster::UseKey(), "GameSave2");
+    player.Save(false);
+    EXPECT_STREQ(RootMaster::UseKey(), "GameSave1");
+
+    EXPECT_TRUE(store.Load() == player.PlayerData());
+    EXPECT_THAT(KeptAside(), IsEmpty());
+}
+
+TEST_F(SaveStoreTest, TheExampleOfTheGuideIsAWholeSave) {
+    const std::string guide = ReadFile(TWINFORGE_SOURCE_DIR "/docs/save-format.md").value();
+    const std::size_t start = guide.find("\n    {\"") + 5;
+    store.SaveDataString(guide.substr(start, guide.find('\n', start) - start));
+
+    const PlayerData record = store.Load();
+    const SceneData& scene = record.SceneDatas.at(1);
+    EXPECT_EQ(std::tuple(scene.Money, scene.Chapter, scene.PlatformStateDatas.at(0).ID),
+              std::tuple("1.5E+6", 3, "Weapon1_8"));
+    EXPECT_FALSE(log.Contains("Repairing"));
+    EXPECT_THAT(KeptAside(), IsEmpty());
+}
+
+TEST_F(SaveStoreTest, AnInstantIsWrittenWithTheDevicesOffsetAndSurvivesAJourney) {
+    const ScopedTimeZone home(ScopedTimeZone::kCentralEurope);
+    player.SetWheelCDEndTime(clock.Now());
+    EXPECT_THAT(StoredText(), testing::HasSubstr(R"("WheelCDEndTime":"2030-01-01T13:00:00+01:00")"));
+
+    const ScopedTimeZone abroad("JST-9");
+    player.Load();
+    EXPECT_EQ(player.GetWheelCDEndTime().ToString(), "2030-01-01T21:00:00+09:00");
+}
+
+TEST_F(SaveStoreTest, AnUnreadableCopyIsKeptAsideAndTheOtherIsUsed) {
+    prefs.SetString("GameSave1", "{broken");
+    prefs.SetString("GameSave2", TextOfDay(4));
+    EXPECT_EQ(store.Load().LoginDays, 4);
+    EXPECT_TRUE(log.Contains("Load Root Backup GameSave2"));
+
+    prefs.SetString("GameSave2", "also broken");
+    EXPECT_TRUE(store.Load() == store.NewData());
+    EXPECT_THAT(KeptAside(), UnorderedElementsAre("{broken", "also broken"));
+}
+
+TEST_F(SaveStoreTest, WhatCannotBePlayedIsRepairedAndTheTextKept) {
+    const std::string text = R"({"LoginDays": 99, "ItemStateDatas": {"11": {"Count": -5, "State": 9}, "12": null},
+        "SceneDatas": {"x": {}, "2": null, "1": {
+            "Money": "-5", "OfflineMoney": "1E+90000", "Level": 2000000000, "Chapter": 2000000000, "Stage": 12,
+            "PlaceCount": 500, "WheelCDEndTime": "9999-01-01T00:00:00Z", "ArriveStages": null,
+            "WeaponHave": {"Weapon1_2": {}, "Weapon1_10": {}, "Spoon": {}}, "MaxWeapon": "Spoon",
+            "PlaceWeaponDatas": [{"ID": "Spoon"}, {"ID": "Weapon1_2", "Pos": {"x": 1e30}}],
+            "PlatformStateDatas": [null, {"ID": "Spoon"}, {"ID": "Weapon1_2"}, {}, {"ID": "Weapon1_2"}],
+            "WeaponBuyDatas": {"Weapon1_2": {"MoneyTimes": 2000000000, "GemTimes": -1}},
+            "AchievementProgressDatas": {"Juggle": {}, "KillMonster": {"Progress": -1, "NowRank": 0}},
+            "AchievementRewardStates": {"Juggle_1": 1, "KillMonster_1": 7, "KillMonster_2": 1}}}})";
+    store.SaveDataString(text);
+
+    const PlayerData record = store.Load();
+    ASSERT_EQ(record.SceneDatas.size(), 1u);
+    const SceneData& scene = record.SceneDatas.at(1);
+    EXPECT_EQ(record.LoginDays, 7);
+    EXPECT_EQ(record.ItemStateDatas.at("11").Count, 0);
+    EXPECT_EQ(scene.Money, "0.0E+0");
+    EXPECT_EQ(scene.OfflineMoney, "1E+9998");
+    EXPECT_EQ(std::tuple(scene.Level, scene.Chapter, scene.Stage, scene.IsLoseBoss, scene.PlaceCount),
+              std::tuple(47, 10'000, 11, true, 36));
+    EXPECT_LT((scene.WheelCDEndTime - clock.Now()).TotalSeconds(), INT_MAX);
+    EXPECT_EQ(scene.MaxWeapon, "Weapon1_10");
+    EXPECT_THAT(scene.PlaceWeaponDatas, ElementsAre(PlaceWeaponData("Weapon1_2", {1000, 0})));
+    EXPECT_EQ(scene.PlatformStateDatas, (std::vector<PlatformStateData>{{}, {}, {"Weapon1_2"}, {}}));
+    EXPECT_EQ(scene.WeaponBuyDatas.at("Weapon1_2"), (WeaponBuyData{10'000, 0}));
+    EXPECT_THAT(scene.AchievementProgressDatas,
+                ElementsAre(testing::Pair(eAchievementType::KillMonster, AchievementProgressData{})));
+    EXPECT_THAT(scene.AchievementRewardStates, ElementsAre(testing::Key("KillMonster_2")));
+
+    store.Save(record);
+    EXPECT_TRUE(store.Load() == record);
+    EXPECT_THAT(KeptAside(), ElementsAre(text));
+}
+
+TEST_F(SaveStoreTest, AfterADeletionOnlyAGivenTextIsWritten) {
+    player.Save(false);
+    player.Delete();
+    player.MoveNextStage();
+    EXPECT_FALSE(prefs.HasKey("GameSave1") || prefs.HasKey("GameSave2"));
+
+    player.SaveDataString(TextOfDay(5));
+    for (const bool flag : {false, true}) {
+        PlayerPrefsSystem::SetIsLoadBackupData(flag);
+        EXPECT_EQ(store.Load().LoginDays, 5);
+    }
+}
+
+TEST_F(SaveStoreTest, DeletingThePreferencesSparesTheSaveAndTheLanguage) {
+    EXPECT_EQ(PlayerPrefsSystem::NowLanguage(), eLanguage::ZH_TW);
+    PlayerPrefsSystem::SetNowLanguage(eLanguage::JA);
+    PlayerPrefsSystem::SetIsMuteBGM(true);
+    player.Save(false);
+
+    PlayerPrefsSystem::DeleteAll();
+    EXPECT_FALSE(PlayerPrefsSystem::IsMuteBGM());
+    EXPECT_TRUE(PlayerPrefsSystem::IsDelete());
+    EXPECT_EQ(prefs.GetString("NowLanguage"), "JA");
+    EXPECT_TRUE(prefs.HasKey("GameSave1"));
+}
+
+TEST_F(SaveStoreTest, TheDevelopmentStoreSurvivesTheLossOfEitherFile) {
+    EditorMaster files;
+    for (const char* name : {EditorMaster::FileName1, EditorMaster::FileName2}) {
+        files.SaveDataString(TextOfDay(6));
+        EditorMaster::DeleteFile(application.GetDevice().DataPath() / name);
+        EXPECT_EQ(files.Load().LoginDays, 6) << name;
+    }
+    files.DeleteSave();
+    EXPECT_EQ(files.Load().LoginDays, 1);
+}
+
+TEST_F(SaveStoreTest, AnOpeningThatCannotBePlayedWithTheSavedWeaponsIsSkipped) {
+    const std::tuple<int, const char*, const char*, int> cases[] = {
+        {0, "", "Weapon1_1", 0},           {15, "Weapon1_1", "Weapon1_2", 15},      {15, "Spoon", "Weapon1_2", 31},
+        {5, "Weapon1_1", "Weapon1_3", 31}, {64, "Weapon1_7", "Weapon1_1", 64 + 31},
+    };
+    for (const auto& [tips, platform, field, repaired] : cases) {
+        store.SaveDataString(SaveBuilder().Tips(tips).Platforms({platform}).Field({field}).Text());
+        EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), repaired) << platform << ", " << field;
+    }
+    store.SaveDataString(R"({"FeatureTip":15})");
+    EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), 31) << "no scene record";
+}
+
+}  // namespace
+}  // namespace game

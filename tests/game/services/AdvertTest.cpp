@@ -1,0 +1,171 @@
+#include "engine/core/Files.h"
+#include "game/battle/GameSystem.h"
+#include "game/battle/cooldown/ProfitsUpSystem.h"
+#include "game/battle/cooldown/SpeedUpSystem.h"
+#include "game/battle/cooldown/ThunderSkillSystem.h"
+#include "game/foundation/UIStation.h"
+#include "game/popups/PopupBonusCD_Content.h"
+#include "game/popups/PopupBonusGem.h"
+#include "game/popups/PopupOffline.h"
+#include "game/popups/PopupWheelReward.h"
+#include "game/progress/ValueSystem.h"
+#include "game/services/AdsSystem.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class AdvertTest : public GameTest {
+protected:
+    void Request() {
+        AdsRewardVideoCallBack callBack;
+        callBack.CloseEvent = [this] { ++rewards; };
+        AdsSystem::Instance().ShowRewardVideo(std::move(callBack));
+    }
+
+    void Watch(double seconds) {
+        ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+        Game().Wait(seconds);
+        Tap("AdvertClose");
+        Game().Frames(5);
+    }
+
+    /// How often the analytics heard of the event.
+    int Sent(std::string_view event) {
+        int count = 0;
+        for (const std::string& line :
+             Split(ReadFile(Game().GetDevice().DataPath() / "analytics.jsonl").value_or(""), '\n'))
+            count += !line.empty() && Json::Parse(line)["event"].AsString() == event;
+        return count;
+    }
+
+    int rewards = 0;
+};
+
+TEST_F(AdvertTest, EachPlacementPaysForAWatchedAdvertAndNotForOneClosedEarly) {
+    // So far on that the monster outlasts the test: the lightning needs a target.
+    Start(SaveBuilder::Veteran().Scene("Chapter", 30));
+    ValueSystem& values = ValueSystem::Instance();
+    const auto gems = [&] { return BigValue(values.TotalGem()); };
+    const struct {
+        const char* name;
+        /// Told to the analytics when asked for and when watched.
+        const char* event;
+        Action offer;
+        Action ask;
+        std::function<BigValue()> measure;
+        int least;
+        int most;
+    } placements[] = {
+        {"offline", "Offline",
+         [&] {
+             values.ResetOfflineMoney(500);
+             PopupOffline::PopShow(500);
+         },
+         [&] { Tap("playAds"); }, [&] { return values.Money(); }, 1000, 1000},
+        {"bonus gems", "BonusGem", PopupBonusGem::PopShow, [&] { Tap("ButtonGetAdsGem"); }, gems, 6, 10},
+        {"wheel", "WheelDouble", [] { UIStation::Canvas<PopupWheelReward>().Show(30); },
+         [&] { Tap("PopupWheelReward/ButtonAds"); }, gems, 30, 30},
+        {"any timer", nullptr, [] {}, [] { GameSystem::ProfitsUpSystem().DoCD(); },
+         [] { return BigValue(GameSystem::ProfitsUpSystem().IsCD() ? 1 : 0); }, 1, 1},
+        {"speed-up", "2X", [] {}, [&] { Tap("speedUp"); },
+         [] { return BigValue(GameSystem::SpeedUpSystem().IsCD() ? 1 : 0); }, 1, 1},
+    };
+    for (const auto& placement : placements) {
+        SCOPED_TRACE(placement.name);
+        placement.offer();
+        const BigValue before = placement.measure();
+        placement.ask();
+        Watch(4.5);
+        EXPECT_EQ((placement.measure() - before).ToInt(), 0);
+        placement.ask();
+        Watch(5);
+        EXPECT_GE((placement.measure() - before).ToInt(), placement.least);
+        EXPECT_LE((placement.measure() - before).ToInt(), placement.most);
+        if (placement.event) {
+            EXPECT_EQ(Sent(Format("WatchAds_{0}", placement.event)), 2);
+            EXPECT_EQ(Sent(Format("FinishAds_{0}", placement.event)), 1);
+        }
+        Game().Wait(2);
+    }
+
+    // The lightning's advert starts its cool-down, and the fairy's ends it.
+    for (const double seconds : {1, 5}) {
+        GameSystem::ThunderSkillSystem().PlayAdsVideo();
+        Watch(seconds);
+        EXPECT_EQ(GameSystem::ThunderSkillSystem().IsCD(), seconds == 5);
+    }
+    PopupBonusCD_Content::PopShow();
+    for (const double seconds : {1, 5}) {
+        Tap("ButtonAdsCDZero");
+        Watch(seconds);
+        EXPECT_EQ(GameSystem::ThunderSkillSystem().IsCD(), seconds == 1);
+    }
+    EXPECT_EQ(Sent("WatchAds_BonusCDZero"), 2);
+    EXPECT_EQ(Sent("FinishAds_BonusCDZero"), 1);
+}
+
+TEST_F(AdvertTest, TheCardSaysThatItIsASandboxAndKeepsTheBackKeyToItself) {
+    Start(SaveBuilder::Veteran());
+    for (const double seconds : {1, 6}) {
+        Request();
+        Game().Wait(seconds);
+        EXPECT_EQ(TextOf("HouseAdvertCard/Tag"), "Sandbox advert");
+        Game().Key("Escape");
+        Game().Wait(1);
+        EXPECT_FALSE(IsOnScreen("HouseAdvertCard"));
+        EXPECT_FALSE(UIStation::HaveAnyPopupOpen());
+        EXPECT_EQ(rewards, seconds == 6 ? 1 : 0);
+    }
+}
+
+TEST_F(AdvertTest, ARequestWaitsTenSecondsWhileFailedLoadsAreRetried) {
+    Game().GetDevice().Faults().advertLoad.fail = true;
+    Start(SaveBuilder::Veteran());
+    Request();
+    Game().Wait(9.9);
+    EXPECT_TRUE(UIStation::IsOpen(eUI::Loading));
+    Game().Wait(0.2);
+    EXPECT_FALSE(UIStation::IsOpen(eUI::Loading));
+    EXPECT_FALSE(IsOnScreen("HouseAdvertCard"));
+
+    Game().GetDevice().Faults() = {};
+    Request();
+    Watch(5);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, ARequestMadeDuringAnAdvertIsPaidOnlyByItsOwn) {
+    Start(SaveBuilder::Veteran());
+    int earlier = 0;
+    AdsRewardVideoCallBack callBack;
+    callBack.CloseEvent = [&] { ++earlier; };
+    AdsSystem::Instance().ShowRewardVideo(std::move(callBack));
+    ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+    Request();
+    // The first advert, watched: its own reward is lost, and it is not the second request's.
+    Watch(5);
+    EXPECT_EQ(earlier + rewards, 0);
+    // The second request's advert, closed early.
+    Watch(1);
+    EXPECT_EQ(rewards, 0);
+    Request();
+    Watch(5);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, AFailedShowLoadsANewAdvert) {
+    Start(SaveBuilder::Veteran());
+    Game().GetDevice().Faults().advertShow.fail = true;
+    Request();
+    Game().Wait(1);
+    EXPECT_TRUE(log.Contains("RewardVideo_OnFailToShow"));
+
+    Game().GetDevice().Faults() = {};
+    Request();
+    Watch(5);
+    EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace game
