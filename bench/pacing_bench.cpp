@@ -1,0 +1,103 @@
+// How the game paces a new player: the bot plays a new game for three hours (or as many as the argument says) and the
+// moments that a player feels are taken from the record as it goes. Minutes are minutes of play.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "common/TemporaryFolder.h"
+#include "game/battle/GameSystem.h"
+#include "game/field/WeaponGroup.h"
+#include "game/progress/PlayerDataSystem.h"
+#include "harness/LateGame.h"
+#include "harness/Table.h"
+#include "playtest/bot/Bot.h"
+
+namespace {
+
+using namespace bench;
+
+/// How often the record is looked at, in seconds of play.
+constexpr double kStepSeconds = 1;
+
+/// A moment that happens once; empty until it has.
+struct Milestone {
+    std::optional<double> minute;
+    void Mark(bool hasHappened, double now) {
+        if (hasHappened && !minute) minute = now;
+    }
+};
+
+/// The longest time between two events, counting the wait after the last one up to the end.
+struct LongestWait {
+    double lastEvent = 0;
+    double longest = 0;
+    void Event(double now) {
+        longest = std::max(longest, now - lastEvent);
+        lastEvent = now;
+    }
+    double Until(double end) const { return std::max(longest, end - lastEvent); }
+};
+
+/// The field is jammed while every place is taken and no two weapons on it can merge.
+bool IsFieldJammed() {
+    game::WeaponGroup& field = game::GameSystem::Weapon_Group();
+    return field.IsFull() && field.GetSameWeapons().empty();
+}
+
+void PrintMilestone(std::string_view what, const Milestone& milestone, double from, double to) {
+    PrintRow(fmt::format("{}, minute (from {})", what, from), milestone.minute.value_or(1e9), AtMost(to),
+             milestone.minute ? "" : "never reached");
+    if (milestone.minute && *milestone.minute < from)
+        fmt::print("  ... too early: {:.1f} < {}\n", *milestone.minute, from);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double hours = argc > 1 ? std::stod(argv[1]) : 3;
+    const TemporaryFolder folder;
+    playtest::Driver game(SettingsFor(folder.Path()));
+    playtest::Bot bot(game);
+
+    Milestone firstBossBeaten;
+    Milestone firstBossLost;
+    Milestone levelFifteen;
+    LongestWait newWeaponOrChapter;
+    double jammedSince = -1;
+    double longestJam = 0;
+    std::string maxWeapon;
+    int chapter = 0;
+
+    bot.Play(kStepSeconds);
+    while (game.SecondsPlayed() < hours * 3600) {
+        bot.Play(kStepSeconds);
+        const double minute = game.SecondsPlayed() / 60;
+        game::PlayerDataSystem& player = game::PlayerDataSystem::Instance();
+        firstBossBeaten.Mark(player.GetChapter() > 1, minute);
+        firstBossLost.Mark(player.GetIsLossBoss(), minute);
+        levelFifteen.Mark(player.GetLevel() >= 15, minute);
+        if (player.GetMaxWeapon() != maxWeapon || player.GetChapter() != chapter) {
+            if (chapter != 0) newWeaponOrChapter.Event(minute);
+            maxWeapon = player.GetMaxWeapon();
+            chapter = player.GetChapter();
+        }
+        if (!IsFieldJammed()) {
+            jammedSince = -1;
+        } else if (jammedSince < 0) {
+            jammedSince = minute;
+        } else {
+            longestJam = std::max(longestJam, minute - jammedSince);
+        }
+    }
+
+    const double end = game.SecondsPlayed() / 60;
+    PrintMilestone("first boss beaten", firstBossBeaten, 0, 6);
+    PrintMilestone("first loss to a boss", firstBossLost, 8, 25);
+    PrintMilestone("player level 15", levelFifteen, 45, 100);
+    PrintRow(fmt::format("longest wait for a weapon or chapter, minutes"), newWeaponOrChapter.Until(end), AtMost(20),
+             fmt::format("over {:.0f} minutes; chapter {}, {}", end, chapter, maxWeapon));
+    PrintRow("longest jam of the field, minutes", longestJam, AtMost(1), "full, and no two weapons merge");
+}
