@@ -6,12 +6,12 @@
 namespace engine {
 namespace {
 
-/// Filling so many pixels costs about as much as the triangles that cutting them out would add.
-constexpr float kPixelsWorthCutting = 1500;
 /// Every shape is held against every cover in front of it, so their number must not grow with the scene.
 constexpr std::size_t kMostCovers = 48;
 /// A pixel belongs to a shape when its middle does; a middle that is all but on the edge may go either way.
 constexpr float kEdgeTolerance = 0.45f;
+/// The covers' bounds are cut into this many tiles each way, a bit for each.
+constexpr int kTilesAcross = 8;
 
 }  // namespace
 
@@ -47,6 +47,7 @@ void Geometry::AddCover(const Rect& area) {
 
 void Geometry::Finish() {
     KeepLargestCovers();
+    TileCovers();
     std::size_t firstCover = 0;
     for (std::size_t index = 0; index < shapes_.size(); ++index) {
         while (firstCover < covers_.size() && covers_[firstCover].depth <= index) ++firstCover;
@@ -62,9 +63,39 @@ void Geometry::KeepLargestCovers() {
     std::ranges::sort(covers_, {}, &Cover::depth);
 }
 
+void Geometry::TileCovers() {
+    tilesFrom_.assign(covers_.size() + 1, 0);
+    if (covers_.empty()) return;
+    tiled_ = covers_.front().area;
+    for (const Cover& cover : covers_) {
+        tiled_ = {BoxBetween(tiled_.min, cover.area.min).min, BoxBetween(tiled_.max, cover.area.max).max};
+    }
+    tilesPerPixel_ = Vec2{kTilesAcross / tiled_.Size().x, kTilesAcross / tiled_.Size().y};
+    for (Cover& cover : covers_) cover.tiles = TilesOf(cover.area);
+    for (std::size_t index = covers_.size(); index-- > 0;) {
+        tilesFrom_[index] = tilesFrom_[index + 1] | covers_[index].tiles;
+    }
+}
+
+std::uint64_t Geometry::TilesOf(const Rect& box) const {
+    const Rect within = box.Intersection(tiled_);
+    if (within.IsEmpty()) return 0;
+    const auto tile = [](float pixels) { return std::clamp(static_cast<int>(pixels), 0, kTilesAcross - 1); };
+    const int left = tile((within.min.x - tiled_.min.x) * tilesPerPixel_.x);
+    const int right = tile((within.max.x - tiled_.min.x) * tilesPerPixel_.x);
+    const int bottom = tile((within.min.y - tiled_.min.y) * tilesPerPixel_.y);
+    const int top = tile((within.max.y - tiled_.min.y) * tilesPerPixel_.y);
+    const std::uint64_t row = ((std::uint64_t{2} << right) - 1) & ~((std::uint64_t{1} << left) - 1);
+    std::uint64_t tiles = 0;
+    for (int y = bottom; y <= top; ++y) tiles |= row << (y * kTilesAcross);
+    return tiles;
+}
+
 void Geometry::EmitUncovered(const Shape& shape, const Rect& part, std::size_t firstCover) {
     const bool isUpright = shape.cornerCount == 2;
-    for (std::size_t index = firstCover; index < covers_.size(); ++index) {
+    const std::uint64_t tiles = TilesOf(part);
+    for (std::size_t index = firstCover; (tiles & tilesFrom_[index]) != 0; ++index) {
+        if ((tiles & covers_[index].tiles) == 0) continue;
         const Rect& area = covers_[index].area;
         // Most covers lie clear of most shapes.
         if (area.min.x >= part.max.x || area.max.x <= part.min.x || area.min.y >= part.max.y ||

@@ -41,6 +41,9 @@ public:
         int firstVertex = 0;
         int vertexCount = 0;
     };
+    /// Filling so many pixels costs about as much as the triangles that cutting them out would add, so a smaller
+    /// cover is not taken.
+    static constexpr float kPixelsWorthCutting = 1500;
 
     void Clear();
     /// What shows of a rectangle along the screen's axes, given by two opposite corners, within `clip`.
@@ -66,9 +69,14 @@ private:
         Rect area;
         /// How many shapes lie behind it.
         std::size_t depth = 0;
+        /// The tiles that it touches.
+        std::uint64_t tiles = 0;
     };
 
     void KeepLargestCovers();
+    /// Divides the covers' bounds into tiles, so that most shapes are found clear of every cover at once.
+    void TileCovers();
+    std::uint64_t TilesOf(const Rect& box) const;
     void EmitUncovered(const Shape& shape, const Rect& part, std::size_t firstCover);
     void EmitUpright(const Shape& shape, const Rect& part);
     void Emit(Material material, std::span<const Vertex> vertices);
@@ -76,6 +84,10 @@ private:
     std::vector<Shape> shapes_;
     std::vector<Vertex> corners_;
     std::vector<Cover> covers_;
+    /// For each cover, the tiles of all covers from it on.
+    std::vector<std::uint64_t> tilesFrom_;
+    Rect tiled_;
+    Vec2 tilesPerPixel_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
 };

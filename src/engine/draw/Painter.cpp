@@ -34,7 +34,9 @@ void Painter::Quad(const Picture& picture, const Rect& place, const Rect& source
     const Geometry::Vertex high{toPixels.Point(place.max), tint, picture.TextureAt(source.max)};
     if (toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
         if (AreaOf(visible) >= kPixelsWorthADrawCall && &picture == &pictures_.White()) material.texture = nullptr;
-        if (isTintOpaque) AddCovers(picture, source, low.position, high.position);
+        if (isTintOpaque && AreaOf(visible) >= Geometry::kPixelsWorthCutting) {
+            AddCovers(picture, source, low.position, high.position);
+        }
         return geometry_.AddUpright(material, low, high, clip_);
     }
     if (isMasked_ && visible != bounds) {

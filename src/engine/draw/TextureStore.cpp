@@ -97,7 +97,9 @@ const Picture& TextureStore::Add(const Key& key, Bitmap bitmap, const Rect& exte
 
 std::size_t TextureStore::Bytes() const {
     std::size_t bytes = pages_.size() * PageBytes();
-    for (const auto& [key, entry] : entries_) bytes += entry.ownBytes;
+    for (const Key& key : ownKeys_) {
+        if (const Entry* entry = Lookup(key)) bytes += entry->ownBytes;
+    }
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/TemporaryFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Geometry.h"
 #include "engine/draw/Regions.h"
@@ -148,6 +149,70 @@ TEST(GeometryTest, PartsOfAPictureKeepToItsTextureCoordinates) {
         ASSERT_TRUE(vertex.texture.x >= 0 && vertex.texture.x <= 1 && vertex.texture.y >= 0 && vertex.texture.y <= 1)
             << vertex.texture.x << ", " << vertex.texture.y;
     }
+}
+
+// Shapes in a heap, some of them hiding what lies behind: wherever one looks the frontmost shows, and a shape that lies
+// wholly under a cover in front of it is not drawn.
+TEST(GeometryTest, WhatIsLeftOutNeverShows) {
+    Geometry geometry;
+    RandomStream random(7);
+    const Rect screen{{0, 0}, {1080, 1920}};
+    std::vector<Rect> shapes;
+    for (int index = 0; index < 400; ++index) {
+        const Vec2 corner{static_cast<float>(random.Range(-100, 1080)), static_cast<float>(random.Range(-100, 1920))};
+        const Vec2 size{static_cast<float>(random.Range(4, 400)), static_cast<float>(random.Range(4, 400))};
+        const std::array<std::uint8_t, 4> id{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
+        shapes.push_back(Rect{corner, corner + size}.Intersection(screen));
+        // Fewer than the covers that a frame keeps.
+        if (index % 10 == 0) geometry.AddCover(shapes.back());
+        geometry.AddUpright({}, {.position = corner, .color = id}, {.position = corner + size, .color = id}, screen);
+    }
+    geometry.Finish();
+
+    // Each shape, or each part of one, is two triangles over a rectangle.
+    struct Piece {
+        Rect area;
+        int shape = 0;
+    };
+    std::vector<Piece> pieces;
+    const std::vector<Geometry::Vertex>& vertices = geometry.Vertices();
+    ASSERT_EQ(vertices.size() % 6, 0u);
+    for (std::size_t first = 0; first < vertices.size(); first += 6) {
+        pieces.push_back({BoxBetween(vertices[first].position, vertices[first + 2].position),
+                          vertices[first].color[0] | vertices[first].color[1] << 8});
+    }
+
+    for (int behind = 0; behind < static_cast<int>(shapes.size()); ++behind) {
+        bool isHidden = false;
+        for (std::size_t front = behind + 1; front < shapes.size(); ++front) {
+            isHidden |= front % 10 == 0 && shapes[front].Intersection(shapes[behind]) == shapes[behind];
+        }
+        const bool isDrawn = std::ranges::find(pieces, behind, &Piece::shape) != pieces.end();
+        EXPECT_FALSE(isHidden && isDrawn) << "shape " << behind;
+    }
+
+    int hidden = 0;
+    for (float y = 0.5f; y < 1920; y += 12) {
+        for (float x = 0.5f; x < 1080; x += 12) {
+            const auto contains = [x, y](const Rect& box) {
+                return x > box.min.x && x < box.max.x && y > box.min.y && y < box.max.y;
+            };
+            int frontmost = -1;
+            for (std::size_t index = 0; index < shapes.size(); ++index) {
+                if (contains(shapes[index])) frontmost = static_cast<int>(index);
+            }
+            int drawn = -1;
+            int drawnHere = 0;
+            for (const Piece& piece : pieces) {
+                if (contains(piece.area)) drawn = piece.shape, ++drawnHere;
+            }
+            ASSERT_EQ(drawn, frontmost) << "at " << x << ", " << y;
+            int heaped = 0;
+            for (const Rect& shape : shapes) heaped += contains(shape);
+            hidden += heaped - drawnHere;
+        }
+    }
+    EXPECT_GT(hidden, 0);
 }
 
 TEST(RegionsTest, SolidsFillMostOfAFrameAndKeepClearOfItsWindow) {
