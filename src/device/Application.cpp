@@ -31,6 +31,11 @@ void Application::Draw(engine::Renderer& renderer) {
     }
 }
 
+bool Application::IsLoading() const {
+    const std::vector<std::string>& scenes = world_.GetProject().scenes;
+    return !scenes.empty() && world_.SceneName() == scenes.front();
+}
+
 bool Application::WantsScreenshot() const {
     return !engine::ScreenCapture::Pending().empty();
 }

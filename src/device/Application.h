@@ -39,6 +39,9 @@ public:
     /// True when the frame must be drawn even if nobody watches.
     bool WantsScreenshot() const;
 
+    /// While the first scene, the one that loads the game, is open. Its frames are steps of that work, and need not
+    /// wait for the display.
+    bool IsLoading() const;
     bool IsPaused() const { return isPaused_; }
     /// Telling the game what it knows already does nothing.
     void SetPaused(bool isPaused);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 namespace device {
@@ -13,9 +14,11 @@ public:
         /// Sleep until then before running it.
         Instant start;
         float seconds = 0;
+        /// Whether it is drawn and shown.
+        bool isShown = true;
     };
 
-    explicit FramePacer(Instant now) : previous_(now) {}
+    explicit FramePacer(Instant now) : previous_(now), lastShown_(now) {}
 
     /// A pacer whose first frame is due at once, as long as any other: nothing has been waited for yet.
     static FramePacer DueAt(Instant now) { return FramePacer(now - kPeriod); }
@@ -26,13 +29,28 @@ public:
         const Instant start = now > due + kPeriod / 2 ? now : due;
         const std::chrono::duration<float> length = start - previous_;
         previous_ = start;
+        lastShown_ = start;
         return {start, length.count()};
+    }
+
+    /// A frame for a time when each frame does a step of some work, as while the game loads: it follows the last one
+    /// almost at once, and only those that fall on the beat are shown.
+    Frame Hurried(Instant now) {
+        const Instant start = std::max(now, previous_ + kHurriedPeriod);
+        const std::chrono::duration<float> length = start - previous_;
+        previous_ = start;
+        const bool isShown = start >= lastShown_ + kPeriod;
+        if (isShown) lastShown_ = start;
+        return {start, length.count(), isShown};
     }
 
 private:
     static constexpr std::chrono::nanoseconds kPeriod{1'000'000'000 / 60};
+    /// Short enough to add little to a load, and long enough that a step which waits leaves the processor alone.
+    static constexpr std::chrono::nanoseconds kHurriedPeriod{1'000'000'000 / 1000};
 
     Instant previous_;
+    Instant lastShown_;
 };
 
 }  // namespace device

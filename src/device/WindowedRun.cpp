@@ -61,13 +61,16 @@ ExitRequest RunFrames(Window& window, SystemClock& clock, Application& applicati
             window.Wait(kPausedWaitSeconds);
             pacer = FramePacer(now());
         }
-        const FramePacer::Frame frame = pacer.Next(now());
+        const bool isLoading = application.IsLoading();
+        const FramePacer::Frame frame = isLoading ? pacer.Hurried(now()) : pacer.Next(now());
         std::this_thread::sleep_until(frame.start);
         UpdateClock(clock, application);
         HandleWindowEvents(window, application);
         if (application.IsPaused()) continue;
         application.Frame(frame.seconds);
+        if (!frame.isShown && !application.WantsScreenshot()) continue;
         application.Draw(renderer);
+        renderer.SetWaitsForDisplay(!isLoading);
         renderer.Present();
     }
     application.Quit();

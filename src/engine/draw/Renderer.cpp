@@ -45,7 +45,8 @@ void PaintGraphics(const std::vector<Placed>& drawOrder, Painter& painter) {
 }  // namespace
 
 struct Renderer::State {
-    explicit State(Window& target) : window(target), renderer(OpenRenderer(target)), pictures(*renderer) {}
+    explicit State(Window& target)
+        : window(target), renderer(OpenRenderer(target)), pictures(*renderer), waitsForDisplay(!target.IsHidden()) {}
 
     Window& window;
     SdlOwner<SDL_Renderer> renderer;
@@ -54,6 +55,7 @@ struct Renderer::State {
     Geometry geometry;
     SDL_Rect viewport{};
     Color background = Color::Black();
+    bool waitsForDisplay = false;
 };
 
 Renderer::Renderer(Window& window) : state_(std::make_unique<State>(window)) {}
@@ -122,6 +124,14 @@ void Renderer::Finish() {
 
 void Renderer::Present() {
     SDL_RenderPresent(state_->renderer.get());
+}
+
+void Renderer::SetWaitsForDisplay(bool waits) {
+    State& state = *state_;
+    waits = waits && !state.window.IsHidden();
+    if (waits == state.waitsForDisplay) return;
+    state.waitsForDisplay = waits;
+    SDL_RenderSetVSync(state.renderer.get(), waits ? 1 : 0);
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file) {

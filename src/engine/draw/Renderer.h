@@ -32,6 +32,8 @@ public:
     void Finish();
     /// Shows the frame. It may wait for the display, but does not promise to: the caller keeps the pace.
     void Present();
+    /// Whether `Present` waits for the display's refresh, as it does at first in a window that is seen.
+    void SetWaitsForDisplay(bool waits);
     /// Writes the frame just drawn, without the letterbox bars; call it before `Present`. The file appears whole, by
     /// rename, or not at all.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file);
