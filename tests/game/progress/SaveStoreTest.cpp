@@ -111,6 +111,26 @@ TEST_F(SaveStoreTest, WhatCannotBePlayedIsRepairedAndTheTextKept) {
     EXPECT_THAT(KeptAside(), ElementsAre(text));
 }
 
+// A full field still takes the weapons dragged off the platforms, so a field cut down by a repair must leave room for
+// them, or emptying the platforms would write a save that loses a weapon to the next repair.
+TEST_F(SaveStoreTest, ACutFieldLeavesRoomForThePlatformsWeapons) {
+    std::string field;
+    for (int weapon = 0; weapon < 79; ++weapon) field += std::string(weapon > 0 ? "," : "") + R"({"ID":"Weapon1_1"})";
+    const std::string text = Format(R"({{"SceneDatas":{{"1":{{"PlaceCount":24,"PlaceWeaponDatas":[{0}],
+        "PlatformStateDatas":[{{"ID":"Weapon1_3"}},{{"ID":"Weapon1_2"}},{{"ID":"Weapon1_2"}},{{}}]}}}}}})",
+                                    field);
+    store.SaveDataString(text);
+
+    PlayerData record = store.Load();
+    SceneData& scene = record.SceneDatas.at(1);
+    for (PlatformStateData& platform : scene.PlatformStateDatas) {
+        if (!platform.ID.empty()) scene.PlaceWeaponDatas.push_back({std::exchange(platform.ID, ""), {}});
+    }
+    store.Save(record);
+    EXPECT_TRUE(store.Load() == record);
+    EXPECT_THAT(KeptAside(), ElementsAre(text));
+}
+
 TEST_F(SaveStoreTest, AfterADeletionOnlyAGivenTextIsWritten) {
     player.Save(false);
     player.Delete();

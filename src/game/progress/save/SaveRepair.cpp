@@ -79,18 +79,21 @@ private:
     void RepairWeapons(SceneData& scene) {
         Clamp("PlaceCount", scene.PlaceCount, kFewestPlaces, values_.WeaponMaxCount());
 
-        std::erase_if(scene.PlaceWeaponDatas,
-                      [&](const auto& weapon) { return !weapon.ID.empty() && DropsWeapon(weapon.ID); });
-        // A full field still takes the weapons that are dragged off the platforms.
-        Shorten("PlaceWeaponDatas", scene.PlaceWeaponDatas, values_.WeaponMaxCount() + kPlatformCount);
-        for (PlaceWeaponData& weapon : scene.PlaceWeaponDatas) {
-            Clamp("x", weapon.Pos.x, -kFarthestPosition, kFarthestPosition);
-            Clamp("y", weapon.Pos.y, -kFarthestPosition, kFarthestPosition);
-        }
-
         Shorten("PlatformStateDatas", scene.PlatformStateDatas, kPlatformCount);
         for (PlatformStateData& platform : scene.PlatformStateDatas) {
             if (!platform.ID.empty() && DropsWeapon(platform.ID)) platform.ID.clear();
+        }
+
+        std::erase_if(scene.PlaceWeaponDatas,
+                      [&](const auto& weapon) { return !weapon.ID.empty() && DropsWeapon(weapon.ID); });
+        // A full field still takes the weapons that are dragged off the platforms, so it must keep room for them.
+        const auto equipped = std::ranges::count_if(
+            scene.PlatformStateDatas, [](const PlatformStateData& platform) { return !platform.ID.empty(); });
+        Shorten("PlaceWeaponDatas", scene.PlaceWeaponDatas,
+                values_.WeaponMaxCount() + kPlatformCount - static_cast<int>(equipped));
+        for (PlaceWeaponData& weapon : scene.PlaceWeaponDatas) {
+            Clamp("x", weapon.Pos.x, -kFarthestPosition, kFarthestPosition);
+            Clamp("y", weapon.Pos.y, -kFarthestPosition, kFarthestPosition);
         }
 
         std::erase_if(scene.WeaponHave, [&](const auto& entry) { return DropsWeapon(entry.first); });
