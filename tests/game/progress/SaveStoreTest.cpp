@@ -131,6 +131,17 @@ TEST_F(SaveStoreTest, ACutFieldLeavesRoomForThePlatformsWeapons) {
     EXPECT_THAT(KeptAside(), ElementsAre(text));
 }
 
+// The offline earnings of a damaged save may carry a long fraction; once they are collected, the money still loads.
+TEST_F(SaveStoreTest, MoneyEarnedFromAmountsInRangeIsInRange) {
+    store.SaveDataString(R"({"SceneDatas":{"1":{"Money":"4.25E+11","OfflineMoney":"1E-9990"}}})");
+    PlayerData record = store.Load();
+    SceneData& scene = record.SceneDatas.at(1);
+    scene.Money = (*BigValue::Parse(scene.Money) + *BigValue::Parse(scene.OfflineMoney)).ToExponentString();
+    store.Save(record);
+    EXPECT_TRUE(store.Load() == record);
+    EXPECT_THAT(KeptAside(), IsEmpty());
+}
+
 TEST_F(SaveStoreTest, AfterADeletionOnlyAGivenTextIsWritten) {
     player.Save(false);
     player.Delete();

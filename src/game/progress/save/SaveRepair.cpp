@@ -68,9 +68,18 @@ private:
         }
     }
 
+    /// The whole digits and those of the fraction are bounded apart: a sum takes the fraction of the longer one, and
+    /// bounding them together would let the game earn an amount that the next start must cut.
+    static bool IsInRange(const BigValue& amount) {
+        if (amount.Sign() < 0) return false;
+        constexpr auto most = static_cast<std::size_t>(kMostMoneyDigits);
+        const std::size_t whole = amount.ToIntegerString().size();
+        return whole <= most && amount.ToString().size() - whole <= most + 1;
+    }
+
     void RepairMoney(const char* name, std::string& text) {
         const BigValue amount = BigValue::Parse(text).value_or(BigValue());
-        if (amount.Sign() >= 0 && amount.ToString().size() <= kMostMoneyDigits) return;
+        if (IsInRange(amount)) return;
         const BigValue most = BigValue(10).Pow(kMostMoneyDigits - 2);
         text = std::clamp(amount.Floor(), BigValue(), most).ToExponentString();
         changes_.push_back(Format("brought {0} into range", name));
