@@ -1,5 +1,7 @@
 #include "game/popups/AchievementSystem.h"
 
+#include <limits>
+
 #include "game/data/AchievementTable.h"
 #include "game/foundation/ResourceStation.h"
 #include "game/popups/PopupKit.h"
@@ -28,7 +30,8 @@ void AchievementSystem::Init() {
 
 void AchievementSystem::AddProgress(eAchievementType achievementType) {
     AchievementProgressData& record = ProgressOf(achievementType);
-    ++record.Progress;
+    // It stops at its limit rather than wrap round.
+    if (record.Progress < std::numeric_limits<std::int64_t>::max()) ++record.Progress;
     // Restoring the field at start-up can count an action before `Init`; the next one catches up.
     if (!AchievementTable) return;
 

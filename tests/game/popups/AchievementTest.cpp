@@ -43,6 +43,23 @@ TEST_F(AchievementTest, OneActionMarksOneRankAndOnlyAReachedRankPaysOnce) {
     EXPECT_EQ(Rows().front()->ID, "ClickCloneWeapon_2");
 }
 
+// However long a damaged save says an action has been counted, counting goes on without wrapping round, and what it
+// saves loads as it was.
+TEST_F(AchievementTest, ACounterAtItsLimitStaysThere) {
+    Start(SaveBuilder::Veteran());
+    constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max();
+    for (const std::int64_t start : {kLimit / 2, kLimit - 1}) {
+        Player().GetAchievementProgressDatas(eAchievementType::MergeTimes).Progress = start;
+        Count(eAchievementType::MergeTimes, 2);
+        const std::int64_t counted = start == kLimit - 1 ? kLimit : start + 2;
+        EXPECT_EQ(Player().GetAchievementProgressDatas(eAchievementType::MergeTimes).Progress, counted);
+        Game().Frames(1);
+        CrashAndRestart();
+        EXPECT_EQ(Player().GetAchievementProgressDatas(eAchievementType::MergeTimes).Progress, counted);
+        EXPECT_FALSE(log.Contains("Repairing the save"));
+    }
+}
+
 TEST_F(AchievementTest, CollectingOpensTheNextRankAndSortsTheList) {
     Start(SaveBuilder::Veteran());
     Count(eAchievementType::MergeTimes, 1);

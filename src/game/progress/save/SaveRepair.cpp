@@ -20,7 +20,8 @@ constexpr int kMostMoneyDigits = 10'000;
 constexpr float kFarthestPosition = 1'000;
 // The seconds left on a timer must fit in 32 bits.
 constexpr double kLongestTimerDays = 50 * 365;
-constexpr std::int64_t kMostAchievementProgress = std::numeric_limits<std::int64_t>::max() / 2;
+/// Where the game's own counting stops.
+constexpr std::int64_t kMostAchievementProgress = std::numeric_limits<std::int64_t>::max();
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr int kFewestPlaces = 2;
 constexpr int kPlatformCount = 4;
