@@ -182,14 +182,17 @@ TEST_F(SaveStoreTest, TheDevelopmentStoreSurvivesTheLossOfEitherFile) {
 TEST_F(SaveStoreTest, AnOpeningThatCannotBePlayedWithTheSavedWeaponsIsSkipped) {
     const std::tuple<int, const char*, const char*, int> cases[] = {
         {0, "", "Weapon1_1", 0},           {15, "Weapon1_1", "Weapon1_2", 15},      {15, "Spoon", "Weapon1_2", 31},
-        {5, "Weapon1_1", "Weapon1_3", 31}, {64, "Weapon1_7", "Weapon1_1", 64 + 31},
+        {5, "Weapon1_1", "Weapon1_3", 31}, {64, "Weapon1_7", "Weapon1_1", 64 + 31}, {1, "", "Weapon1_1", 31},
+        {1, "Weapon1_1", "", 1},
     };
     for (const auto& [tips, platform, field, repaired] : cases) {
         store.SaveDataString(SaveBuilder().Tips(tips).Platforms({platform}).Field({field}).Text());
         EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), repaired) << platform << ", " << field;
     }
-    store.SaveDataString(R"({"FeatureTip":15})");
-    EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), 31) << "no scene record";
+    for (const char* text : {R"({"FeatureTip":15})", R"({"FeatureTip":1})"}) {
+        store.SaveDataString(text);
+        EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), 31) << "no scene record: " << text;
+    }
 }
 
 }  // namespace

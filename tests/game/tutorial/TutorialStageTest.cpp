@@ -46,7 +46,9 @@ protected:
 };
 
 TEST_F(TutorialStageTest, TheFirstMonsterCannotBeHurtUntilTheForcedTutorialIsOver) {
-    const Monster& monster = Fight(SaveBuilder().Tips(static_cast<int>(eFeatureTip::GameOpening)));
+    // As the first lesson leaves it: done, with the sword on the first platform.
+    const Monster& monster =
+        Fight(SaveBuilder().Tips(static_cast<int>(eFeatureTip::GameOpening)).Platforms({"Weapon1_1"}));
     Kill(monster);
     EXPECT_EQ(monster.nowHP, monster.maxHP);
 

@@ -128,8 +128,8 @@ private:
 
         const SceneData& scene = main != player.SceneDatas.end() ? main->second : SceneData(now_);
         const auto isTooGood = [&](const auto& weapon) { return weapons_.Level(weapon.ID) > kBestWeaponOfOpening; };
-        const bool needsArms = hasTip(eFeatureTip::GameOpening) &&
-                               (hasTip(eFeatureTip::DragToPlatform) || hasTip(eFeatureTip::MergeWeapon));
+        // Its first lesson ends with the sword on the first platform, and the later ones count on it.
+        const bool needsArms = hasTip(eFeatureTip::GameOpening);
         const bool isArmed = !scene.PlatformStateDatas.empty() && !scene.PlatformStateDatas.front().ID.empty();
         if (std::ranges::any_of(scene.PlaceWeaponDatas, isTooGood) ||
             std::ranges::any_of(scene.PlatformStateDatas, isTooGood) || (needsArms && !isArmed)) {
