@@ -41,6 +41,17 @@ protected:
     SaveBuilder save = SaveBuilder::Veteran().Platforms({"Weapon1_1"});
 };
 
+// Nothing saves after an orderly quit, so what the quit writes into the record must be in the save it makes.
+TEST_F(ProgressPlayTest, TheQuitSavesTheLeaveTimeAndTheVersion) {
+    Start(save);
+    Game().Wait(5);
+    const DateTime quitAt = Game().Clock().Now();
+    Game().Quit();
+    Game().Start();
+    EXPECT_EQ(StoredSave()["AppVersion"].AsString(), device::Device::AppVersion());
+    EXPECT_EQ(SavedScene().LeaveStageTime, quitAt);
+}
+
 TEST_F(ProgressPlayTest, ShortAbsencesAddUpAndLongOnesStopAtTheLimit) {
     Start(save);
     Game().Away(2 * 60);

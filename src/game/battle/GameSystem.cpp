@@ -171,8 +171,9 @@ void GameSystem::Leave() {
     PlayerPrefsSystem::SetTotalPlayTime(PlayerPrefsSystem::TotalPlayTime() +
                                         TimeSpan::FromSeconds(World::Current().RealTime()));
     PlayerDataSystem& player = PlayerDataSystem::Instance();
-    player.SetLeaveStageTime(Usefull::Now());
+    // The leave time saves, and with it the version; after a quit no later save would take the version along.
     player.SetAppVersion(TWINFORGE_VERSION);
+    player.SetLeaveStageTime(Usefull::Now());
     NotificationSystem::DoPush();
 }
 

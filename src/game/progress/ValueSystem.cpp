@@ -8,6 +8,7 @@
 #include "game/foundation/UIStation.h"
 #include "game/foundation/Usefull.h"
 #include "game/popups/PopupLevelUp.h"
+#include "game/progress/AmountBound.h"
 #include "game/progress/PlayerDataSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 
@@ -37,7 +38,7 @@ void ValueSystem::InitValue() {
 }
 
 void ValueSystem::SetMoney(const BigValue& value) {
-    money = value;
+    money = BoundAmount(value);
     PlayerDataSystem::Instance().SetMoney(money);
 }
 
@@ -58,7 +59,7 @@ void ValueSystem::SubMoney(std::string_view subtracted) {
 }
 
 void ValueSystem::SetOfflineMoney(const BigValue& value) {
-    offlineMoney = value;
+    offlineMoney = BoundAmount(value);
     PlayerDataSystem::Instance().SetOfflineMoney(offlineMoney);
 }
 

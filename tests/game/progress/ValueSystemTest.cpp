@@ -1,5 +1,7 @@
 #include "game/progress/ValueSystem.h"
 
+#include "game/progress/save/SaveRepair.h"
+
 #include "support/ProgressTest.h"
 
 namespace game {
@@ -84,6 +86,20 @@ TEST_F(ValueSystemTest, CountersStopAtTheirLimitAndLevelsAtTheTop) {
     values.AddExp(INT_MAX, false);
     EXPECT_EQ(values.Exp(), INT_MAX);
     EXPECT_EQ(values.Level(), 47);
+}
+
+// A balance that play has reached must be one that the next start loads as it stands.
+TEST_F(ValueSystemTest, BalancesStopWhereLoadingStillAcceptsThem) {
+    const BigValue nearTheTop = BigValue(10).Pow(10'000) - 7;
+    values.SetMoney(nearTheTop);
+    values.AddMoney(100);
+    values.SetOfflineMoney(nearTheTop + 100);
+    player.Save(false);
+
+    PlayerData stored = Stored();
+    EXPECT_THAT(RepairSave(stored, clock.Now()), testing::IsEmpty());
+    EXPECT_EQ(values.Money(), nearTheTop + 6);
+    EXPECT_EQ(player.NowSceneData().Money, player.NowSceneData().OfflineMoney);
 }
 
 }  // namespace

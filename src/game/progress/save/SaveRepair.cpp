@@ -9,6 +9,7 @@
 #include "game/data/ValueTable.h"
 #include "game/data/WeaponTable.h"
 #include "game/foundation/ResourceStation.h"
+#include "game/progress/AmountBound.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 // Far beyond what anyone reaches by playing, yet small enough for the powers and the texts made from them to be quick.
 constexpr int kMostChapters = 10'000;
 constexpr int kMostPurchases = 10'000;
-constexpr int kMostMoneyDigits = 10'000;
 constexpr float kFarthestPosition = 1'000;
 // The seconds left on a timer must fit in 32 bits.
 constexpr double kLongestTimerDays = 50 * 365;
@@ -69,19 +69,10 @@ private:
         }
     }
 
-    /// The whole digits and those of the fraction are bounded apart: a sum takes the fraction of the longer one, and
-    /// bounding them together would let the game earn an amount that the next start must cut.
-    static bool IsInRange(const BigValue& amount) {
-        if (amount.Sign() < 0) return false;
-        constexpr auto most = static_cast<std::size_t>(kMostMoneyDigits);
-        const std::size_t whole = amount.ToIntegerString().size();
-        return whole <= most && amount.ToString().size() - whole <= most + 1;
-    }
-
     void RepairMoney(const char* name, std::string& text) {
         const BigValue amount = BigValue::Parse(text).value_or(BigValue());
-        if (IsInRange(amount)) return;
-        const BigValue most = BigValue(10).Pow(kMostMoneyDigits - 2);
+        if (IsAmountInRange(amount)) return;
+        const BigValue most = BigValue(10).Pow(kMostAmountDigits - 2);
         text = std::clamp(amount.Floor(), BigValue(), most).ToExponentString();
         changes_.push_back(Format("brought {0} into range", name));
     }
