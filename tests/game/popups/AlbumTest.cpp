@@ -1,8 +1,10 @@
 #include "PopupTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/data/EquipTable.h"
 #include "game/field/Platform.h"
 #include "game/field/PlatformGroup.h"
+#include "game/foundation/ResourceStation.h"
 
 namespace game {
 namespace {
@@ -137,6 +139,62 @@ TEST_F(AlbumTest, TheFirstHeroWearsTheGearUntilTheDailyRewardsOpen) {
     EXPECT_EQ(SpriteOf("Doll/Front/Helm"), "Equip10_1_Doll");
     EXPECT_EQ(SpriteOf("Doll/FrontPlus/Helm"), "");
 }
+
+TEST_F(AlbumTest, TheLastLevelReadsMaxOnAFullBar) {
+    Start(SaveBuilder::Veteran());
+    OpenGear();
+    struct Case {
+        int count;
+        std::string text;
+        float fill;
+    };
+    // One below the last level, exactly at it, and far past it.
+    const Case cases[] = {{127, "99/100", 0.99f}, {128, "Max", 1}, {500, "Max", 1}};
+    for (const auto& [slot, hint, material] :
+         {std::tuple{"Equip/ItemBack1", "EquipHint/Bubble", "1021"},
+          std::tuple{"Artifact/ItemBack6", "ArtifactHint/PropertyTran/Bubble", "1161"}}) {
+        for (const Case& c : cases) {
+            Player().SetItemCount(material, c.count);
+            Tap(Format("{0}/Image", slot));
+            Game().Wait(0.5);
+            EXPECT_EQ(TextOf(Format("{0}/exp", hint)), c.text) << hint << " " << c.count;
+            EXPECT_FLOAT_EQ(FindNode(Format("{0}/Bar/expBar", hint)).Get<Image>()->FillAmount(), c.fill)
+                << hint << " " << c.count;
+        }
+    }
+}
+
+/// The parameter is the height of a window 540 wide, one for each shape of screen that the game lays out.
+class AlbumHintTest : public AlbumTest, public testing::WithParamInterface<int> {};
+
+TEST_P(AlbumHintTest, EveryBubbleStaysOnThePageAndPointsAtItsSlot) {
+    settings.size = {540, GetParam()};
+    Start(SaveBuilder::Veteran());
+    const EquipTable& table = ResourceStation::LoadJson<EquipTable>();
+    for (int type = 2; type <= 16; ++type) Player().SetItemCount(table.GetUpgradeMaterialID(type), 1);
+    OpenGear();
+    const Rect page = FindNode("EquipPage").WorldRect();
+    for (const auto& [group, bubblePath, slots] :
+         {std::tuple{"Equip", "EquipHint/Bubble", 9}, std::tuple{"Artifact", "ArtifactHint/PropertyTran/Bubble", 6}}) {
+        for (int i = 1; i <= slots; ++i) {
+            const std::string slotPath = Format("EquipPage/{0}/ItemBack{1}", group, i);
+            Tap(slotPath + "/Image");
+            Game().Wait(0.5);
+            const Rect slot = FindNode(slotPath).WorldRect();
+            const Rect bubble = FindNode(bubblePath).WorldRect();
+            const Rect tail = FindNode(Format("{0}/Tail", bubblePath)).WorldRect();
+            EXPECT_TRUE(page.Contains(bubble.min) && page.Contains(bubble.max)) << slotPath;
+            EXPECT_NEAR(tail.Center().x, slot.Center().x, 0.02f) << slotPath;
+            // The tail reaches from the bubble's edge to the slot's.
+            const bool isAbove = bubble.Center().y > slot.Center().y;
+            EXPECT_LT(isAbove ? tail.min.y - slot.max.y : slot.min.y - tail.max.y, 0.05f) << slotPath;
+            EXPECT_GT(isAbove ? tail.max.y - bubble.min.y : bubble.max.y - tail.min.y, 0) << slotPath;
+            Tap(bubblePath);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, AlbumHintTest, testing::Values(720, 864, 960, 1080, 1170, 1260));
 
 }  // namespace
 }  // namespace game

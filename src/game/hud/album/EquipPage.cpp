@@ -145,6 +145,8 @@ void EquipPage::CreateHints() {
     equipHint = UIStation::LoadElement<EquipHint>("EquipHint", thisTra);
     artifactHint = UIStation::LoadElement<ArtifactHint>("ArtifactHint", thisTra);
     artifactHint->GetNode().SetLocalPosition({0, UIStation::Find(thisTra, "Artifact")->LocalPosition().y});
+    equipHint->KeepWithin(*thisTra);
+    artifactHint->KeepWithin(*thisTra);
 }
 
 void EquipPage::ShowEquipHint(Node& parent, const sEquipData& equipData) {

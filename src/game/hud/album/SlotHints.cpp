@@ -15,11 +15,21 @@ namespace game {
 REGISTER_COMPONENT(EquipHint);
 REGISTER_COMPONENT(ArtifactHint);
 
+namespace {
+
+/// What the box popup shows at the last level too, in every language.
+constexpr const char* kLastLevelText = "Max";
+
+}  // namespace
+
 void SlotHint::Describe(Fields& fields) {
     fields.Link("title", title);
     fields.Require("stars", stars);
     fields.Link("expBar", expBar);
     fields.Link("exp", exp);
+    fields.Link("Bubble", bubble_);
+    fields.Link("Tail", tail_);
+    fields.Read("margin", margin_);
 }
 
 void SlotHint::ShowProgress(const sEquipData& equipData) {
@@ -29,8 +39,14 @@ void SlotHint::ShowProgress(const sEquipData& equipData) {
     PlayerDataSystem& player = PlayerDataSystem::Instance();
     const std::string id = equipData.MaterialID();
     const ItemLevel& level = player.GetItemLevel(id);
-    exp->SetText(Format("{0}/{1}", player.GetItemCount(id) - level.TotalCount, level.NextLevel().NeedCount));
-    expBar->SetFillAmount(CharacterProperty::GetItemExpPercent(equipData.Type));
+    // The last level is its own next one, so counting towards it would read "0/100" or more than the whole.
+    if (level.Level == ItemLevel::MaxLevel().Level) {
+        exp->SetText(kLastLevelText);
+        expBar->SetFillAmount(1);
+    } else {
+        exp->SetText(Format("{0}/{1}", player.GetItemCount(id) - level.TotalCount, level.NextLevel().NeedCount));
+        expBar->SetFillAmount(CharacterProperty::GetItemExpPercent(equipData.Type));
+    }
 
     for (int i = 0; i < std::ssize(stars); ++i) {
         const bool isEarned = i < equipData.Rank;
@@ -43,12 +59,23 @@ void SlotHint::HideOnTap(Node& node) {
     EventTriggerListener::Get(node).onClick = [this](Node&) { Hide(); };
 }
 
+// The bubble's holder stands on the slot's centre, and nothing between it and the frame is scaled. The bubble itself
+// may be popping in, so its resting width is used rather than its drawn one.
+void SlotHint::KeepInside() {
+    if (!frame_) return;
+    const float slotX = frame_->WorldToLocal(bubble_->Parent()->Position()).x;
+    const Rect room = frame_->LocalRect();
+    const float half = bubble_->Size().x / 2 + margin_;
+    const float centreX = std::max(room.min.x + half, std::min(slotX, room.max.x - half));
+    const float shift = centreX - slotX;
+    bubble_->SetAnchoredPosition({shift, bubble_->AnchoredPosition().y});
+    tail_->SetAnchoredPosition({-shift, tail_->AnchoredPosition().y});
+}
+
 void EquipHint::Describe(Fields& fields) {
     SlotHint::Describe(fields);
     fields.Link("thisTran", thisTran);
     fields.Link("content", content);
-    fields.Link("Bubble", bubble_);
-    fields.Link("Tail", tail_);
     fields.Require("hangsAboveY", hangsAboveY_);
 }
 
@@ -69,6 +96,7 @@ void EquipHint::SetParentAndLocaPos(Node& parent) {
     tail_->SetAnchors(edge, edge);
     tail_->SetLocalScale({1, side});
     for (Node* node : {bubble_, tail_}) node->SetAnchoredPosition({0, side * std::abs(node->AnchoredPosition().y)});
+    KeepInside();
 }
 
 void EquipHint::Show(const sEquipData& equipData) {
@@ -104,6 +132,7 @@ void ArtifactHint::OnCreated() {
 
 void ArtifactHint::SetTarget(const Node& target) {
     PropertyTran->SetLocalPosition({target.LocalPosition().x, 0});
+    KeepInside();
 }
 
 void ArtifactHint::Show(const sEquipData& equipData) {

@@ -18,19 +18,28 @@ public:
     static constexpr const char* YELLOW = "F0F32F";
 
     void Hide() { GetNode().SetActive(false); }
+    /// The page that the bubble must not run past, whatever slot it stands on.
+    void KeepWithin(const Node& frame) { frame_ = &frame; }
 
     void Describe(Fields& fields) override;
 
 protected:
     void ShowProgress(const sEquipData& equipData);
     void HideOnTap(Node& node);
+    /// Slides the bubble sideways into the frame, once it stands on its slot. The tail stays on the slot.
+    void KeepInside();
 
     Label* exp = nullptr;
+    Node* bubble_ = nullptr;
+    Node* tail_ = nullptr;
 
 private:
     Label* title = nullptr;
     std::vector<Image*> stars;
     Image* expBar = nullptr;
+    const Node* frame_ = nullptr;
+    /// Between the bubble and the frame's edge.
+    float margin_ = 0;
 };
 
 /// For gear: a line for each bonus.
@@ -49,8 +58,6 @@ private:
     Node* thisTran = nullptr;
     Node* content = nullptr;
     std::map<std::string, PropertyItem*> propertys;
-    Node* bubble_ = nullptr;
-    Node* tail_ = nullptr;
     /// From a slot higher than this the bubble hangs down, so that it leaves the album's buttons free.
     float hangsAboveY_ = 0;
 };
