@@ -116,14 +116,23 @@ TEST_F(GemShopTest, TheLessonEndsWithTheFreeDraw) {
     EXPECT_FALSE(IsOpen(eUI::IAP));
 }
 
-TEST_F(GemShopTest, ClosingDuringTheLessonPutsThePanelBackAndEndsIt) {
+TEST_F(GemShopTest, TheBackKeyWaitsForTheLessonButTheCrossEndsIt) {
     OpenShopForItsLesson();
     ASSERT_TRUE(Game().WaitUntil([this] { return IsPanelLifted(); }, 5));
     Back();
+    EXPECT_TRUE(IsOpen(eUI::IAP));
+    EXPECT_TRUE(IsPanelLifted());
+    EXPECT_TRUE(IsTeaching());
+
+    Tap("PopupIAP/close");
     EXPECT_FALSE(IsOpen(eUI::IAP));
     Game().Wait(1);
     EXPECT_FALSE(IsOnScreen("boxImageBack"));
     EXPECT_FALSE(IsTeaching());
+    Tap("richBox");
+    ASSERT_TRUE(Opens(eUI::IAP));
+    Back();
+    EXPECT_FALSE(IsOpen(eUI::IAP)) << "the lesson that ended gave the back key its use";
 }
 
 TEST_F(GemShopTest, TheLiftedPanelNeverLiesOverTheWheel) {

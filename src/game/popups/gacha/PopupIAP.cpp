@@ -73,9 +73,13 @@ void PopupIAP::OnCreate() {
     } else {
         store.InitializePurchasing([this](const IAPSystem::Products& products) { BuildPacksFromStore(products); });
     }
-    Escape = [this] {
-        if (TutorialSystem::Instance().Gachaed()) Hide();
-    };
+    // Chosen once: during the lesson of the free box the back key must not close the shop, although the lesson has
+    // already marked itself done by then. The lesson hands the key over when it ends.
+    if (TutorialSystem::Instance().Gachaed()) {
+        Escape = [this] { Hide(); };
+    } else {
+        Escape = [] {};
+    }
 }
 
 void PopupIAP::OnFirstFrame() {
