@@ -1,5 +1,7 @@
 #include "game/data/ContentCheck.h"
 
+#include <array>
+#include <map>
 #include <set>
 
 #include "engine/assets/Sprite.h"
@@ -7,6 +9,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Utf8.h"
 #include "engine/draw/Font.h"
+#include "game/battle/background/BackgroundSystem.h"
 #include "game/data/AchievementTable.h"
 #include "game/data/AnimationCurveScriptableObject.h"
 #include "game/data/ChapterTable.h"
@@ -152,6 +155,41 @@ private:
                 Link<MonsterTable>("the monster", chapters.Monster(id_, order));
         });
         Expect(number > 0, "has no chapter");
+        MonstersStayInTheirLand();
+    }
+
+    /// A monster is drawn for one landscape. It belongs to the land whose chapters name it most often, and no chapter
+    /// of another land may name it.
+    void MonstersStayInTheirLand() {
+        struct Naming {
+            std::string chapter;
+            std::string field;
+            int land;
+        };
+        std::map<std::string, std::vector<Naming>> namings;
+        int number = 0;
+        ForEach<ChapterTable>([&](const ChapterData& chapter) {
+            const int land = BackgroundSystem::LandOf(++number);
+            for (const auto& [field, monster] : {std::pair{"Boss", &chapter.Boss},
+                                                 {"Monster1", &chapter.Monster1},
+                                                 {"Monster2", &chapter.Monster2},
+                                                 {"Monster3", &chapter.Monster3},
+                                                 {"Monster4", &chapter.Monster4},
+                                                 {"Monster5", &chapter.Monster5}}) {
+                if (!monster->empty()) namings[*monster].push_back({id_, field, land});
+            }
+        });
+        for (const auto& [monster, named] : namings) {
+            std::array<int, BackgroundSystem::kLands.size() + 1> chapters{};
+            for (const Naming& naming : named) ++chapters[naming.land];
+            const int home = static_cast<int>(std::ranges::max_element(chapters) - chapters.begin());
+            for (const Naming& naming : named) {
+                place_ = Format("{0} \"{1}\"", TypeName<ChapterTable>(), naming.chapter);
+                Expect(naming.land == home, "{0} \"{1}\" belongs to the {2}, not the {3}", naming.field, monster,
+                       BackgroundSystem::kLands[home - 1], BackgroundSystem::kLands[naming.land - 1]);
+            }
+        }
+        place_ = TypeName<ChapterTable>();
     }
 
     void Levels() {

@@ -2,6 +2,7 @@
 #include "support/EditRecord.h"
 
 #include "engine/core/ContentError.h"
+#include "game/data/ChapterTable.h"
 #include "game/data/DailyTable.h"
 #include "game/data/DailyWheelTable.h"
 #include "game/data/EquipTable.h"
@@ -24,6 +25,8 @@ TEST_F(ContentCheckTest, NamesThePlaceAndValueOfEachFault) {
     EditRecord<WeaponTable>("Weapon1_2").Asset = "Spoon";
     EditRecord<WeaponTable>("Weapon1_3").LocalInfo = "Nameless";
     EditRecord<WeaponTable>("Weapon1_40").Next = "";
+    EditRecord<ChapterTable>("Chapter1_5").Boss = "Boss6";
+    EditRecord<ChapterTable>("Chapter1_5").Monster3 = "Monster13";
     EditRecord<EquipTable>("1021").BoxTime = 5;
     EditRecord<EquipTable>("1035").Rank = 6;
     EditRecord<DailyTable>("3").Day = 2;
@@ -37,6 +40,8 @@ TEST_F(ContentCheckTest, NamesThePlaceAndValueOfEachFault) {
                             R"(WeaponTable "Weapon1_2": Asset needs the sprite "Spoon")",
                             R"(WeaponTable "Weapon1_3": LocalInfo names the unknown text "Nameless")",
                             R"(WeaponTable "Weapon1_40": Next is "" and should be "Max")",
+                            R"(ChapterTable "Chapter1_5": Boss "Boss6" belongs to the desert, not the forest)",
+                            R"(ChapterTable "Chapter1_5": Monster3 "Monster13" belongs to the desert, not the forest)",
                             R"(EquipTable "1030": its kind lacks rank 5)",
                             R"(EquipTable "1034": Next is "1035" and should be "")",
                             R"(EquipTable "1035": its kind lacks rank 5)",

@@ -20,17 +20,17 @@ namespace {
 constexpr int kDesert = 3;
 constexpr int kTimesOfDay = 3;
 
-int LandOf(int chapter) {
-    return std::min((chapter + BackgroundSystem::STAGE_PER_CHAPTER - 1) / BackgroundSystem::STAGE_PER_CHAPTER, kDesert);
-}
-
 const Sprite* LandscapeSprite(int chapter, int number) {
     const int time = (chapter + kTimesOfDay - 1) % kTimesOfDay + 1;
-    return ResourceStation::LoadAsset<Sprite>(eBundle::background,
-                                              Format("BG-0{0}_{1}_{2}", LandOf(chapter), time, number));
+    return ResourceStation::LoadAsset<Sprite>(
+        eBundle::background, Format("BG-0{0}_{1}_{2}", BackgroundSystem::LandOf(chapter), time, number));
 }
 
 }  // namespace
+
+int BackgroundSystem::LandOf(int chapter) {
+    return std::min((chapter + STAGE_PER_CHAPTER - 1) / STAGE_PER_CHAPTER, static_cast<int>(kLands.size()));
+}
 
 void BackgroundSystem::Describe(Fields& fields) {
     fields.Link("TransformThis", TransformThis);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "game/foundation/Prelude.h"
@@ -29,6 +31,11 @@ public:
     /// How much everything grows in one move.
     static constexpr float kMoveGrowth = 1.25f;
     static constexpr float kBlackFadeSeconds = 1;
+    /// The lands, each ten chapters long, in the order that they come; the last one goes on for ever.
+    static constexpr std::array<std::string_view, 3> kLands{"forest", "grassland", "desert"};
+
+    /// The land of a chapter, from 1.
+    static int LandOf(int chapter);
 
     /// Dresses the layers for the saved chapter and plays its music.
     void SetBackground();
