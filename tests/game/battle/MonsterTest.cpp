@@ -40,9 +40,16 @@ TEST_F(MonsterTest, ItsNumbersFollowTheTablesAndTripleForEachChapterPastThem) {
     }
 }
 
+TEST_F(MonsterTest, TheFirstBossTakesTheStagesHitPointsButPaysSixTimesTheBase) {
+    const Monster& boss = Fight(At(1, 10));
+    EXPECT_EQ(boss.maxHP, 450);
+    EXPECT_EQ(boss.Profit(), 45 * 6);
+}
+
 TEST_F(MonsterTest, ABossIsWorthSixTimesTheBaseAndDropsACoinForEachDigit) {
     const Monster& boss = Fight(At(32, 10));
     EXPECT_EQ(boss.maxHP, 2'640'000'000'000 * 6 * 9);
+    EXPECT_EQ(boss.Profit(), 2'640'000'000'000 * 6 * 9);
     EXPECT_EQ(boss.Exp(), 3 * 600 * 32 * 6 * 5);
     EXPECT_EQ(boss.CoinsCount(), 15);
     Player().SetChapter(90);

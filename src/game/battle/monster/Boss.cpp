@@ -34,7 +34,8 @@ std::unique_ptr<IMonsterState> MakeBossState(Boss& owner, eMonsterStateNow state
 }  // namespace
 
 BigValue Boss::Profit() const {
-    return StageProfit(kBossFactor);
+    // The stages' own profits are for monsters; a boss is always worth its share of the chapter.
+    return ChapterProfit(kBossFactor);
 }
 
 int Boss::Exp() const {

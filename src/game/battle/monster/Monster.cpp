@@ -43,6 +43,12 @@ BigValue StageValue(const BigValue& special, const BigValue& factor) {
     return chaptersPast > 0 ? value * BigValue(kGrowthPastLastChapter).Pow(chaptersPast) : value;
 }
 
+/// A kill's profit with the player's bonus on it.
+BigValue WithKillBonus(const BigValue& profit) {
+    const double bonus = PlayerDataSystem::Instance().CharacterPropertyData().MobCoin / 100.f + 1;
+    return (profit * bonus).Floor();
+}
+
 std::unique_ptr<IMonsterState> MakeMonsterState(Monster& owner, eMonsterStateNow state) {
     switch (state) {
         case eMonsterStateNow::Show: return std::make_unique<MonsterStateShow>(owner);
@@ -77,8 +83,11 @@ BigValue Monster::StageProfit(const BigValue& factor) {
     PlayerDataSystem& player = PlayerDataSystem::Instance();
     const auto special =
         ResourceStation::LoadJson<MonsterSpecialCaseTable>().Profit(player.GetChapter(), player.GetStage());
-    const double bonus = player.CharacterPropertyData().MobCoin / 100.f + 1;
-    return (StageValue(MonsterNumber(special), factor) * bonus).Floor();
+    return WithKillBonus(StageValue(MonsterNumber(special), factor));
+}
+
+BigValue Monster::ChapterProfit(const BigValue& factor) {
+    return WithKillBonus(StageValue(0, factor));
 }
 
 int Monster::SpecialExp() {

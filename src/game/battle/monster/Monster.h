@@ -64,6 +64,8 @@ protected:
     /// This stage's hit points and profit for a target worth `factor` times the chapter's base number.
     static BigValue StageHP(const BigValue& factor);
     static BigValue StageProfit(const BigValue& factor);
+    /// The profit of `factor` times the chapter's base number, whatever the stage's own value.
+    static BigValue ChapterProfit(const BigValue& factor);
     /// The experience that the tables fix for this stage, or 0; and what the monster is worth in this chapter.
     static int SpecialExp();
     int ChapterExp() const;
