@@ -27,7 +27,8 @@ using Tip = eFeatureTip;
 
 constexpr Tip kOpeningTips =
     Tip::GameOpening | Tip::DragToPlatform | Tip::MergeWeapon | Tip::ClickStaff | Tip::MergeWeapon2;
-constexpr Tip kBoxTips = Tip::Weapon1_4 | Tip::IAP | Tip::FreeGacha;
+// The weapon shop opens with the boxes, before a weapon in it can be afforded.
+constexpr Tip kShopAndBoxTips = Tip::Weapon1_4 | Tip::Weapon1_6 | Tip::IAP | Tip::FreeGacha;
 constexpr Tip kLateLevelTips = Tip::PlayerLv7 | Tip::PlayerLv10 | Tip::PlayerLv12 | Tip::PlayerLv15;
 
 /// A save from just before some tips are taught.
@@ -66,20 +67,20 @@ Lesson LevelLesson(std::string name, Tip teaches, Tip later, int level) {
 
 std::vector<Lesson> AllLessons() {
     const Tip afterWeapon6 = Tip::Weapon1_7 | Tip::PopupRate;
-    const Tip afterWeapon5 = Tip::Weapon1_6 | Tip::PlayerHead | afterWeapon6;
+    const Tip afterWeapon5 = Tip::PlayerHead | afterWeapon6;
     const Tip platform2 = Tip::PlayerLv5 | Tip::DragToPlatform2;
     Lesson boss = LateLesson("Boss", Tip::SlideAttck, platform2 | kLateLevelTips, 3, 7);
     boss.save.Scene("Stage", 9);
-    Lesson boxes = WeaponLesson("Boxes", kBoxTips, Tip::Weapon1_5 | afterWeapon5, 4);
+    Lesson boxes = WeaponLesson("ShopAndBoxes", kShopAndBoxTips, Tip::Weapon1_5 | afterWeapon5, 4);
     boxes.save.Scene("IsGetAnyGacha", false);
-    Lesson daily = WeaponLesson("Daily", Tip::Weapon1_5, afterWeapon5, 5);
+    // The portrait's lesson waits for the shop and the free box, and the walk after weapon 5 finds it.
+    Lesson daily = WeaponLesson("DailyAndPortrait", Tip::Weapon1_5 | Tip::PlayerHead, afterWeapon6, 5);
     daily.save.Root("GotTodayReward", false);
     return {
         {"Opening", SaveBuilder(), kOpeningTips},
         boss,
         boxes,
         daily,
-        WeaponLesson("ShopAndPortrait", Tip::Weapon1_6 | Tip::PlayerHead, afterWeapon6, 6),
         WeaponLesson("ShopHint", Tip::Weapon1_7, Tip::PopupRate, 7),
         WeaponLesson("Rating", Tip::PopupRate, Tip::None, 12),
         LevelLesson("Level3", Tip::PlayerLv3, platform2 | kLateLevelTips, 3),

@@ -27,7 +27,7 @@ protected:
         const int open = static_cast<int>(kFirst | kSecond | eFeatureTip::DragToPlatform2);
         // Without the tips that they build on, none of the game's own lessons begins.
         Start(save.Tips(SaveBuilder::kAllTips & ~open &
-                        ~static_cast<int>(eFeatureTip::Weapon1_6 | eFeatureTip::SlideAttck)));
+                        ~static_cast<int>(eFeatureTip::FreeGacha | eFeatureTip::SlideAttck)));
         ResourceStation::LoadJson<TutorialTable>() = TutorialTable(Json::Parse(rows));
         ASSERT_FALSE(Director().IsTeaching());
         log.Clear();
