@@ -9,8 +9,13 @@
 
 #include "common/TemporaryFolder.h"
 #include "game/battle/GameSystem.h"
+#include "game/data/WeaponTable.h"
 #include "game/field/WeaponGroup.h"
+#include "game/foundation/ResourceStation.h"
+#include "game/hud/CanvasMain.h"
+#include "game/popups/ShopElement.h"
 #include "game/progress/PlayerDataSystem.h"
+#include "game/progress/ValueSystem.h"
 #include "harness/LateGame.h"
 #include "harness/Table.h"
 #include "playtest/bot/Bot.h"
@@ -41,10 +46,46 @@ struct LongestWait {
     double Until(double end) const { return std::max(longest, end - lastEvent); }
 };
 
+/// The longest time that something held without a break.
+struct LongestSpell {
+    double since = -1;
+    double longest = 0;
+    void Mark(bool holds, double now) {
+        if (!holds) {
+            since = -1;
+        } else if (since < 0) {
+            since = now;
+        } else {
+            longest = std::max(longest, now - since);
+        }
+    }
+};
+
 /// The field is jammed while every place is taken and no two weapons on it can merge.
 bool IsFieldJammed() {
     game::WeaponGroup& field = game::GameSystem::Weapon_Group();
     return field.IsFull() && field.GetSameWeapons().empty();
+}
+
+/// Whether a row of the shop would let the player buy now, priced as the shop prices it.
+bool IsAWeaponAffordable() {
+    game::PlayerDataSystem& player = game::PlayerDataSystem::Instance();
+    const game::ValueSystem& balances = game::ValueSystem::Instance();
+    const auto& weapons = game::ResourceStation::LoadJson<game::WeaponTable>();
+    const int gemLevel = weapons.Level(player.GetMaxWeapon()) - game::ShopElement::OFFSET_LEVEL;
+    for (int row = 1; row <= weapons.Count(); ++row) {
+        const std::string weapon = game::Format("Weapon1_{0}", row);
+        if (player.Lock(weapon)) continue;
+        if (weapons.Level(weapon) == gemLevel ? balances.TotalGem() >= player.BigNewGemCost(weapon)
+                                              : balances.Money() >= player.GetNewMoneyCost(weapon))
+            return true;
+    }
+    return false;
+}
+
+bool IsShopOpen() {
+    const engine::Node* button = game::GameSystem::Instance().CanvasMain().GetNode().Search("shop");
+    return button && button->IsActive();
 }
 
 void PrintMilestone(std::string_view what, const Milestone& milestone, double from, double to) {
@@ -66,8 +107,8 @@ int main(int argc, char** argv) {
     Milestone firstBossLost;
     Milestone levelFifteen;
     LongestWait newWeaponOrChapter;
-    double jammedSince = -1;
-    double longestJam = 0;
+    LongestSpell jam;
+    LongestSpell shutOutOfTheShop;
     std::string maxWeapon;
     int chapter = 0;
 
@@ -84,13 +125,8 @@ int main(int argc, char** argv) {
             maxWeapon = player.GetMaxWeapon();
             chapter = player.GetChapter();
         }
-        if (!IsFieldJammed()) {
-            jammedSince = -1;
-        } else if (jammedSince < 0) {
-            jammedSince = minute;
-        } else {
-            longestJam = std::max(longestJam, minute - jammedSince);
-        }
+        jam.Mark(IsFieldJammed(), minute);
+        shutOutOfTheShop.Mark(!IsShopOpen() && IsAWeaponAffordable(), minute);
     }
 
     const double end = game.SecondsPlayed() / 60;
@@ -99,5 +135,6 @@ int main(int argc, char** argv) {
     PrintMilestone("player level 15", levelFifteen, 45, 100);
     PrintRow(fmt::format("longest wait for a weapon or chapter, minutes"), newWeaponOrChapter.Until(end), AtMost(20),
              fmt::format("over {:.0f} minutes; chapter {}, {}", end, chapter, maxWeapon));
-    PrintRow("longest jam of the field, minutes", longestJam, AtMost(1), "full, and no two weapons merge");
+    PrintRow("longest jam of the field, minutes", jam.longest, AtMost(1), "full, and no two weapons merge");
+    PrintRow("longest time a weapon was affordable but no shop was open, minutes", shutOutOfTheShop.longest, AtMost(2));
 }
