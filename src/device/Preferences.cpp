@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "device/DeviceError.h"
@@ -20,6 +23,26 @@ struct DatabaseError : std::runtime_error {
     int code;
 };
 
+DeviceError CannotOpen(const std::filesystem::path& file, std::string_view problem) {
+    return DeviceError(engine::Format("Cannot open {0}: {1}.", file.string(), problem));
+}
+
+/// The file may be missing, or be a link to a file. Opening a folder or a link that leads nowhere could not work, or
+/// would make a file outside the data folder, and setting them aside could lose what is in them.
+void RefuseAnythingButAFile(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (link.type() == fs::file_type::not_found) return;
+    const fs::file_status target = fs::status(file, error);
+    if (fs::is_regular_file(target)) return;
+    if (error == std::errc::too_many_symbolic_link_levels) throw CannotOpen(file, "its links go round in a loop");
+    if (fs::is_symlink(link) && target.type() == fs::file_type::not_found)
+        throw CannotOpen(file, "it is a link to nothing");
+    if (fs::is_directory(target)) throw CannotOpen(file, "it is a folder");
+    throw CannotOpen(file, error ? error.message() : "it is not a plain file");
+}
+
 template <typename T>
 T ValueOr(const Preferences::Value* value, T fallback) {
     const T* typed = std::get_if<T>(value);
@@ -33,6 +56,7 @@ class Preferences::Database {
 public:
     using Values = decltype(Preferences::values_);
 
+    /// Only reads: a file that is not the game's own must be set aside as it was.
     explicit Database(const std::filesystem::path& file) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
@@ -42,15 +66,39 @@ public:
         // Closing folds the write-ahead log into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         CheckIntegrity();
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
-        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     }
 
+    /// Whether the file holds nothing or the one table that the game makes, with nothing beside it that could change
+    /// what a write does: another key, a constraint, a trigger.
+    bool IsOurs() {
+        using Entry = std::array<std::optional<std::string>, 4>;
+        // Type, name, table and text, as the schema keeps what `CreateTable` makes.
+        static const Entry ours[] = {
+            {"table", "preferences", "preferences", "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"},
+            {"index", "sqlite_autoindex_preferences_1", "preferences", std::nullopt}};
+        const Statement schema = Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema");
+        while (Step(schema)) {
+            Entry entry;
+            for (int column = 0; column < 4; ++column) entry[column] = ColumnTextOrNull(schema, column);
+            if (std::ranges::find(ours, entry) == std::end(ours)) return false;
+        }
+        return true;
+    }
+
+    /// Makes the file ready for writing.
+    void TakeOver() {
+        sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        Execute(CreateTable);
+    }
+
+    /// In a table that allows several rows of a key, the last written is the one that counts.
     Values ReadAll() {
         Values values;
-        const Statement rows = Prepare("SELECT key, value FROM preferences");
+        Statement rows = TryPrepare("SELECT key, value FROM preferences ORDER BY rowid");
+        if (!rows) rows = Prepare("SELECT key, value FROM preferences");
         while (Step(rows)) {
+            if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL) continue;
             const std::string key = ColumnText(rows, 0);
             switch (sqlite3_column_type(rows.get(), 1)) {
                 case SQLITE_NULL: break;
@@ -86,6 +134,8 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+    static constexpr const char* CreateTable = "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)";
+
     void Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
         throw DatabaseError(code, sqlite3_errmsg(connection_.get()));
@@ -101,6 +151,13 @@ private:
     Statement Prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// Null when the statement does not fit the tables.
+    Statement TryPrepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr);
         return {statement, sqlite3_finalize};
     }
 
@@ -128,22 +185,39 @@ private:
         return {text, text + sqlite3_column_bytes(statement.get(), column)};
     }
 
+    static std::optional<std::string> ColumnTextOrNull(const Statement& statement, int column) {
+        if (sqlite3_column_type(statement.get(), column) == SQLITE_NULL) return std::nullopt;
+        return ColumnText(statement, column);
+    }
+
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
 };
 
 Preferences::Preferences(const std::filesystem::path& file) {
+    RefuseAnythingButAFile(file);
+    decltype(values_) carried;
     for (bool isFirstTry = true;; isFirstTry = false) {
+        std::string problem = "it was not made by the game";
         try {
             auto database = std::make_unique<Database>(file);
-            values_ = database->ReadAll();
-            database_ = std::move(database);
-            return;
-        } catch (const DatabaseError& error) {
-            if (!isFirstTry || !error.IsDamage() || !SetAside(file, {"-wal", "-shm"})) {
-                throw DeviceError(engine::Format("Cannot open {0}: {1}.", file.string(), error.what()));
+            if (database->IsOurs()) {
+                database->TakeOver();
+                values_ = database->ReadAll();
+                database_ = std::move(database);
+                break;
             }
+            carried = database->ReadAll();
+        } catch (const DatabaseError& error) {
+            if (!isFirstTry || !error.IsDamage()) throw CannotOpen(file, error.what());
+            problem = error.what();
         }
+        if (!isFirstTry || !SetAside(file, {"-wal", "-shm"})) throw CannotOpen(file, problem);
     }
+    if (carried.empty()) return;
+    // Saved at once, so that they are in the new file even if the game ends before it saves again.
+    engine::Log::Warning("{0} preferences of the file set aside go into a new {1}", carried.size(), file.string());
+    for (auto& [key, value] : carried) Set(key, std::move(value));
+    Commit();
 }
 
 Preferences::~Preferences() = default;

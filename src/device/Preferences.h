@@ -16,7 +16,9 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// A damaged file is renamed aside and the store starts empty. Throws `DeviceError` when it cannot be opened.
+    /// A damaged file is renamed aside and the store starts empty. So is a database that the game did not make, whose
+    /// own rules could lose or pile up writes, but what it holds is carried into the new file. Throws `DeviceError`
+    /// when the file cannot be opened, or when the path is a folder or a link that leads nowhere.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 

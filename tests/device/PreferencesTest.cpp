@@ -1,14 +1,34 @@
 #include "device/Preferences.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include "common/TemporaryFolder.h"
+#include "device/DeviceError.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace device {
 namespace {
+
+void Execute(const std::filesystem::path& file, const char* sql) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+int CountRows(const std::filesystem::path& file, std::string_view key) {
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* count = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_prepare_v2(connection, "SELECT count(*) FROM preferences WHERE key = ?", -1, &count, nullptr);
+    sqlite3_bind_text(count, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(connection);
+    return rows;
+}
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -41,23 +61,18 @@ TEST_F(PreferencesTest, KeepsWhatWasCommittedAndNothingElse) {
 }
 
 TEST_F(PreferencesTest, AFailedCommitWritesNothingAndIsTriedAgain) {
-    const auto execute = [&](const char* sql) {
-        sqlite3* connection = nullptr;
-        sqlite3_open(file.c_str(), &connection);
-        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(connection);
-    };
     Preferences preferences(file);
-    execute(
+    Execute(
+        file,
         "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
     preferences.SetInt("a", 1);
     preferences.SetInt("b", 2);
     EXPECT_FALSE(preferences.Commit());
     EXPECT_FALSE(preferences.Commit());
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_FALSE(Preferences(file).HasKey("a"));
+    EXPECT_EQ(CountRows(file, "a"), 0);
 
-    execute("DROP TRIGGER full");
+    Execute(file, "DROP TRIGGER full");
     EXPECT_TRUE(preferences.Commit());
     EXPECT_EQ(Preferences(file).GetInt("a"), 1);
     EXPECT_EQ(Preferences(file).GetInt("b"), 2);
@@ -82,6 +97,71 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnchanged) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(engine::ReadFile(engine::Format("{0}.damaged-{1}", file.string(), i + 1)) == damaged[i]) << i;
     }
+}
+
+TEST_F(PreferencesTest, ADatabaseTheGameDidNotMakeIsSetAsideAndWhatItHoldsCarriedOver) {
+    const char* const makers[] = {
+        // Every write adds a row, and the last one is what counts.
+        "CREATE TABLE preferences(key TEXT, value);"
+        "INSERT INTO preferences VALUES('GameSave1', 'old'), ('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER);"
+        "INSERT INTO preferences VALUES('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value CHECK(length(value) < 5));"
+        "INSERT INTO preferences VALUES('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value ANY) STRICT;"
+        "INSERT INTO preferences VALUES('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        "CREATE TABLE kept(k, v); CREATE VIEW preferences(key, value) AS SELECT k, v FROM kept;"
+        "INSERT INTO kept VALUES('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO preferences VALUES('GameSave1', 'save'), ('IsMuteBGM', 1);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // Ours in all but an extra table, which is not worth the risk.
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); CREATE TABLE other(x);"
+        "INSERT INTO preferences VALUES('GameSave1', 'save'), ('IsMuteBGM', 1)",
+        // Nothing that can be read.
+        "CREATE TABLE settings(key TEXT PRIMARY KEY, value)"};
+    for (const char* maker : makers) {
+        SCOPED_TRACE(maker);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        Execute(file, maker);
+        const std::string original = engine::ReadFile(file).value();
+        const bool holdsASave = std::string_view(maker).find("GameSave1") != std::string_view::npos;
+        {
+            Preferences preferences(file);
+            EXPECT_EQ(preferences.GetString("GameSave1", "none"), holdsASave ? "save" : "none");
+            EXPECT_EQ(preferences.GetInt("IsMuteBGM"), holdsASave ? 1 : 0);
+            for (const char* text : {"a longer save", "the longest save"}) {
+                preferences.SetString("GameSave1", text);
+                EXPECT_TRUE(preferences.Commit());
+            }
+        }
+        EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1") == original);
+        EXPECT_EQ(Preferences(file).GetString("GameSave1"), "the longest save");
+        EXPECT_EQ(CountRows(file, "GameSave1"), 1);
+        EXPECT_EQ(Preferences(file).GetInt("IsMuteBGM"), holdsASave ? 1 : 0);
+    }
+}
+
+TEST_F(PreferencesTest, RefusesAFolderOrALinkThatLeadsNowhereAndDeletesNothing) {
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_TRUE(engine::WriteFileAtomically(folder / "folder" / "inside", "kept"));
+    std::filesystem::create_directory_symlink("folder", folder / "linked folder");
+    std::filesystem::create_symlink("nowhere", folder / "dangling");
+    std::filesystem::create_symlink("loop", folder / "loop");
+    const std::pair<const char*, const char*> cases[] = {{"folder", "it is a folder"},
+                                                         {"linked folder", "it is a folder"},
+                                                         {"dangling", "it is a link to nothing"},
+                                                         {"loop", "its links go round in a loop"}};
+    for (const auto& [name, problem] : cases) {
+        EXPECT_THAT([&] { Preferences{folder / name}; },
+                    testing::ThrowsMessage<DeviceError>(
+                        testing::AllOf(testing::HasSubstr((folder / name).string()), testing::HasSubstr(problem))));
+    }
+    EXPECT_EQ(engine::ReadFile(folder / "folder" / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 4) << "something was made";
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "dangling"), "nowhere");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "loop"), "loop");
 }
 
 }  // namespace
