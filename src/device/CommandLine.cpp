@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "Version.h"
+#include "device/local/CloudFolder.h"
 #include "engine/core/Format.h"
 
 namespace device {
@@ -86,6 +87,12 @@ CommandLine ParseCommandLine(Program program, int argc, const char* const* argv,
 
     try {
         app.parse(argc, argv);
+        if (!CloudFolder::CanHoldAccount(settings.userName)) {
+            throw CLI::ValidationError(
+                "--user", engine::Format("the name is too long for the cloud folder: it may have {0} letters, digits, "
+                                         "'-' and '_', and every other byte counts for three",
+                                         CloudFolder::LongestUserName));
+        }
         if (isGame && settings.dataDir.empty()) {
             settings.dataDir = PlayersDataFolder();
             if (settings.dataDir.empty())

@@ -31,12 +31,18 @@ TEST_F(CommandLineTest, ReadsTheSettings) {
     EXPECT_EQ(settings.now.value().Year(), 2030);
     EXPECT_TRUE(Parse({}).settings.dataDir.empty()) << "playtest must not default to the player's save";
     for (const char* size : {"540x720", "1080x2520", "541x1262"}) EXPECT_FALSE(Parse({"--size", size}).exitStatus);
+    // The longest names that the cloud folder takes.
+    for (const std::string& user : {std::string(200, 'a'), std::string(66, '.')}) {
+        EXPECT_EQ(Parse({"--user", user.c_str()}).settings.userName, user);
+    }
 }
 
 TEST_F(CommandLineTest, NamesTheOptionItCannotUse) {
-    const std::vector<const char*> cases[] = {{"--unknown"},         {"--size", "540"},     {"--size", "0x960"},
-                                              {"--size", "960x540"}, {"--size", "540x718"}, {"--size", "540x1262"},
-                                              {"--now", "noon"},     {"--seed", "x"},       {"--data-dir"}};
+    const std::string tooLong(67, '.');
+    const std::vector<const char*> cases[] = {
+        {"--unknown"},         {"--size", "540"},          {"--size", "0x960"}, {"--size", "960x540"},
+        {"--size", "540x718"}, {"--size", "540x1262"},     {"--now", "noon"},   {"--seed", "x"},
+        {"--data-dir"},        {"--user", tooLong.c_str()}};
     for (const auto& arguments : cases) {
         EXPECT_EQ(Parse(arguments).exitStatus, 2) << arguments[0];
         EXPECT_THAT(errors.str(), testing::HasSubstr(arguments[0]));

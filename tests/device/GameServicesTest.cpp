@@ -51,7 +51,9 @@ TEST_F(GameServicesTest, TheLongestGameWinsAcrossDevices) {
 }
 
 TEST_F(GameServicesTest, NoUserNameLeadsOutsideTheFolderOrToAnotherAccount) {
-    for (const std::string& name : std::vector<std::string>{"..", "../escape", outside / "absolute", "a/b", "a%2Fb"}) {
+    const std::vector<std::string> names = {"..",  "../escape", outside / "absolute",
+                                            "a/b", "a%2Fb",     std::string(66, '.')};
+    for (const std::string& name : names) {
         TestDevice device({.cloudDir = cloud, .userName = name});
         EXPECT_EQ(Download(device), "");
         Upload(device, Connect(device), name, 1);

@@ -28,6 +28,10 @@ std::string EscapeFileName(std::string_view name) {
 
 }  // namespace
 
+bool CloudFolder::CanHoldAccount(std::string_view userName) {
+    return EscapeFileName(userName).size() <= LongestUserName;
+}
+
 CloudFolder::CloudFolder(Answers& answers, const Faults& faults, const std::filesystem::path& folder,
                          std::string userName)
     : answers_(answers),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "device/GameServices.h"
 #include "device/local/Answers.h"
@@ -13,6 +14,13 @@ namespace device {
 class CloudFolder final : public GameServices {
 public:
     CloudFolder(Answers& answers, const Faults& faults, const std::filesystem::path& folder, std::string userName);
+
+    /// Whether the files of that account can be made: its folder, and the saved game that the game names after the
+    /// player. Escaped, each byte of the name but a letter, a digit, '-' and '_' takes three of `LongestUserName`.
+    static bool CanHoldAccount(std::string_view userName);
+
+    /// A file's name may have 255 bytes, and the saved game's file, its draft and a copy set aside add to the name.
+    static constexpr std::size_t LongestUserName = 200;
 
     void SignIn(ResultCallback done) override;
     void SignOut() override { isSignedIn_ = false; }
