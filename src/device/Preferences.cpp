@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -15,12 +16,20 @@ namespace device {
 namespace {
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(int errorCode, const char* message) : std::runtime_error(message), code(errorCode) {}
+    DatabaseError(int errorCode, const char* message, int systemErrorCode = 0)
+        : std::runtime_error(message), code(errorCode), systemError(systemErrorCode) {}
 
     /// The plain error is what a sound database with the wrong tables gives.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// A file that may grow no further is, to the player, as full as the disk: only room helps.
+    bool IsFull() const {
+        const bool noRoom = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+        return code == SQLITE_FULL || (code == SQLITE_IOERR && noRoom);
+    }
 
     int code;
+    /// The last error of the operating system; it tells why an input or output error happened.
+    int systemError;
 };
 
 DeviceError CannotOpen(const std::filesystem::path& file, std::string_view problem) {
@@ -138,7 +147,8 @@ private:
 
     void Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-        throw DatabaseError(code, sqlite3_errmsg(connection_.get()));
+        // The failed write of a commit leaves its error in errno alone.
+        throw DatabaseError(code, sqlite3_errmsg(connection_.get()), errno);
     }
 
     void CheckIntegrity() {
@@ -255,10 +265,11 @@ bool Preferences::Commit() {
         database_->Write(changed_, values_);
     } catch (const DatabaseError& error) {
         // Every frame tries again, so only the first failure of a spell is worth a line.
-        if (!std::exchange(isFailing_, true)) engine::Log::Error("Cannot save, will keep trying: {0}", error.what());
+        if (!failure_) engine::Log::Error("Cannot save, will keep trying: {0}", error.what());
+        failure_ = error.IsFull() ? SaveFailure::DiskFull : SaveFailure::CannotWrite;
         return false;
     }
-    if (std::exchange(isFailing_, false)) engine::Log::Info("Saving works again");
+    if (std::exchange(failure_, std::nullopt)) engine::Log::Info("Saving works again");
     changed_.clear();
     return true;
 }

@@ -3,12 +3,20 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace device {
+
+/// Why the changes did not reach the disk.
+enum class SaveFailure {
+    /// The disk, or the file, takes no more bytes.
+    DiskFull,
+    CannotWrite,
+};
 
 /// The key-value store that holds the save. Writes show at once but reach the disk only with `Commit`, all of them or
 /// none, so a crash never leaves half a change. What is not committed when the store closes is lost.
@@ -38,6 +46,8 @@ public:
     /// Writes what changed in one transaction; free when nothing did. A failure is logged, leaves the last good state
     /// on the disk and keeps the changes for the next call.
     bool Commit();
+    /// Why the last commit that had something to write failed; empty once one has written everything.
+    std::optional<SaveFailure> Failure() const { return failure_; }
 
 private:
     class Database;
@@ -47,7 +57,7 @@ private:
     std::unique_ptr<Database> database_;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string> changed_;
-    bool isFailing_ = false;
+    std::optional<SaveFailure> failure_;
 };
 
 }  // namespace device

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include "common/FullDisk.h"
 #include "common/TemporaryFolder.h"
 #include "device/DeviceError.h"
 #include "engine/core/Files.h"
@@ -60,20 +61,28 @@ TEST_F(PreferencesTest, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_FALSE(preferences.HasKey("deleted"));
 }
 
-TEST_F(PreferencesTest, AFailedCommitWritesNothingAndIsTriedAgain) {
+TEST_F(PreferencesTest, AFailedCommitWritesNothingSaysWhyAndIsTriedAgain) {
     Preferences preferences(file);
     Execute(
         file,
-        "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'full'); END");
+        "CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'b' BEGIN SELECT RAISE(FAIL, 'no'); END");
     preferences.SetInt("a", 1);
     preferences.SetInt("b", 2);
     EXPECT_FALSE(preferences.Commit());
     EXPECT_FALSE(preferences.Commit());
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(preferences.Failure(), SaveFailure::CannotWrite);
     EXPECT_EQ(CountRows(file, "a"), 0);
 
-    Execute(file, "DROP TRIGGER full");
+    Execute(file, "DROP TRIGGER refuse");
+    {
+        const FullDisk full;
+        EXPECT_FALSE(preferences.Commit());
+        EXPECT_EQ(preferences.Failure(), SaveFailure::DiskFull);
+    }
+    EXPECT_EQ(log.Errors().size(), 1u);
+
     EXPECT_TRUE(preferences.Commit());
+    EXPECT_EQ(preferences.Failure(), std::nullopt);
     EXPECT_EQ(Preferences(file).GetInt("a"), 1);
     EXPECT_EQ(Preferences(file).GetInt("b"), 2);
 }

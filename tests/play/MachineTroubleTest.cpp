@@ -1,7 +1,4 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "common/FullDisk.h"
 #include "common/TemporaryFolder.h"
 #include "device/Application.h"
 #include "device/DeviceError.h"
@@ -21,24 +18,6 @@
 
 namespace game {
 namespace {
-
-/// While it lives, no file of this process takes another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &former_);
-        const rlimit none{.rlim_cur = 0, .rlim_max = former_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &former_);
-        std::signal(SIGXFSZ, formerHandler_);
-    }
-
-private:
-    void (*formerHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit former_{};
-};
 
 /// The game on the real `SystemClock`, run as the window runs it, but on a machine whose clocks the test sets. It
 /// begins at noon, with today's reward taken and the free box four hours away.

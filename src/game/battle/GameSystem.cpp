@@ -1,6 +1,7 @@
 #include "game/battle/GameSystem.h"
 
 #include "Version.h"
+#include "device/Device.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Camera.h"
@@ -25,6 +26,7 @@
 #include "game/hud/CanvasMain.h"
 #include "game/popups/AchievementSystem.h"
 #include "game/popups/PopupDaily.h"
+#include "game/popups/PopupNoSave.h"
 #include "game/popups/PopupQuit.h"
 #include "game/popups/gacha/GachaSystem.h"
 #include "game/progress/OfflineSystem.h"
@@ -144,6 +146,7 @@ std::array<CoolDownSystem*, 8> GameSystem::Timers() const {
 }
 
 void GameSystem::OnFrame() {
+    PopupNoSave::Tell(device::Device::Current().Preferences().Failure());
     if (!World::Current().Events().WasKeyPressed("Escape")) return;
     UIStation& station = UIStation::Instance();
     if (!station.EscapeDo() && TutorialSystem::Instance().CanEscape()) station.AddToLine(eUI::Quit, PopupQuit::PopShow);

@@ -35,6 +35,7 @@ enum class eUI {
     DefeatBoss,
     Information,
     Loading,
+    NoSave,
 };
 
 /// What belongs to a member of `eUI`: the names of its class and of its template, both empty for `None`.

@@ -1,4 +1,8 @@
+#include <sqlite3.h>
+
 #include "PopupTest.h"
+#include "common/FullDisk.h"
+#include "device/Device.h"
 #include "game/popups/PopupInformation.h"
 #include "game/popups/PopupLoading.h"
 #include "game/popups/PopupRate.h"
@@ -8,6 +12,70 @@ namespace game {
 namespace {
 
 using NoticesTest = PopupTest;
+
+/// While it lives, the preferences of the running game take no new value.
+class RefusingDatabase {
+public:
+    RefusingDatabase() {
+        Execute("CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(FAIL, 'refused'); END");
+    }
+    ~RefusingDatabase() { Execute("DROP TRIGGER refuse"); }
+    RefusingDatabase(const RefusingDatabase&) = delete;
+    RefusingDatabase& operator=(const RefusingDatabase&) = delete;
+
+private:
+    static void Execute(const char* sql) {
+        const std::filesystem::path file = device::Device::Current().DataPath() / "preferences.db";
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+    }
+};
+
+class SaveNoticeTest : public NoticesTest {
+protected:
+    /// Gains a gem under the fault and another once the notice is closed, sees the notice say why, and finds both
+    /// gems after a crash once the fault has gone.
+    template <class Fault>
+    void GainUnder(std::string_view reason, bool closeIt) {
+        const int gems = Gems() + 2;
+        {
+            const Fault fault;
+            ValueSystem::Instance().AddFreeGem(1);
+            Game().Wait(1);
+            ASSERT_TRUE(IsOpen(eUI::NoSave));
+            EXPECT_THAT(TextOf("PopupNoSave/TextInfo"), testing::HasSubstr(reason));
+            if (closeIt) Tap("PopupNoSave/ButtonX");
+            ValueSystem::Instance().AddFreeGem(1);
+            Game().Wait(2);
+            EXPECT_EQ(IsOpen(eUI::NoSave), !closeIt) << "once a spell, and until saving works";
+        }
+        Game().Frames(2);
+        EXPECT_FALSE(IsOpen(eUI::NoSave));
+        CrashAndRestart();
+        EXPECT_EQ(Gems(), gems);
+    }
+};
+
+TEST_F(SaveNoticeTest, EachSpellOfFailedSavesIsToldInThePlayersLanguageAndAllIsSavedOnceItCan) {
+    settings.locale = "ja_JP";
+    Start(SaveBuilder::Veteran());
+    GainUnder<FullDisk>("ディスクがいっぱい", /*closeIt=*/true);
+    GainUnder<RefusingDatabase>("書き込めない", /*closeIt=*/false);
+}
+
+TEST_F(SaveNoticeTest, ComesAboveTheTutorialsCurtain) {
+    Start();
+    ASSERT_TRUE(Game().WaitFor("TapToStart"));
+    {
+        const FullDisk full;
+        Game().GetDevice().Preferences().SetInt("Probe", 1);
+        Tap("PopupNoSave/ButtonX");
+    }
+    EXPECT_FALSE(IsOpen(eUI::NoSave));
+    EXPECT_TRUE(IsOnScreen("TapToStart"));
+}
 
 TEST_F(NoticesTest, ADelayedHideDoesNotReachTheNextShowing) {
     Start(SaveBuilder::Veteran());

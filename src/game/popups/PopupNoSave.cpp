@@ -1,0 +1,52 @@
+#include "game/popups/PopupNoSave.h"
+
+#include "engine/ui/Label.h"
+#include "game/foundation/UIStation.h"
+#include "game/popups/PopupKit.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PopupNoSave);
+
+namespace {
+
+std::string_view ReasonText(device::SaveFailure failure) {
+    switch (failure) {
+        case device::SaveFailure::DiskFull: return "Info_NoSave_DiskFull";
+        case device::SaveFailure::CannotWrite: return "Info_NoSave_CannotWrite";
+    }
+    return {};
+}
+
+}  // namespace
+
+void PopupNoSave::Tell(std::optional<device::SaveFailure> failure) {
+    if (!failure && !UIStation::IsExist(eUI::NoSave)) return;
+    PopupNoSave& popup = UIStation::Canvas<PopupNoSave>();
+    if (failure == popup.failure_) return;
+    const bool isNewSpell = !std::exchange(popup.failure_, failure);
+    if (!failure) {
+        if (popup.IsOpen()) popup.Hide();
+        return;
+    }
+    popup.TextInfo->SetText(PopupKit::Text(ReasonText(*failure)));
+    // Once a spell: the player who closed it has read it.
+    if (isNewSpell) popup.Show();
+}
+
+void PopupNoSave::Describe(Fields& fields) {
+    NoticePopup::Describe(fields);
+    fields.Link("TextInfo", TextInfo);
+}
+
+void PopupNoSave::OnCreate() {
+    NoticePopup::OnCreate();
+    TextInfo->SetFont(PopupKit::SdfFont());
+}
+
+void PopupNoSave::OnLateFrame() {
+    Node& node = GetNode();
+    if (IsOpen() && node.SiblingIndex() != node.Parent()->ChildCount() - 1) node.SetAsLastSibling();
+}
+
+}  // namespace game
