@@ -46,6 +46,7 @@ protected:
             Game().Wait(1);
             ASSERT_TRUE(IsOpen(eUI::NoSave));
             EXPECT_THAT(TextOf("PopupNoSave/TextInfo"), testing::HasSubstr(reason));
+            EXPECT_FALSE(Game().Find("PopupNoSave/TextInfo")->overflows);
             if (closeIt) Tap("PopupNoSave/ButtonX");
             ValueSystem::Instance().AddFreeGem(1);
             Game().Wait(2);
