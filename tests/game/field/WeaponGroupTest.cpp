@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 #include "engine/draw/SpriteRenderer.h"
+#include "game/data/ValueTable.h"
 #include "game/field/AutoMerge.h"
+#include "game/foundation/ResourceStation.h"
 #include "game/foundation/Usefull.h"
 #include "support/FieldTest.h"
 
@@ -76,25 +82,114 @@ TEST_F(WeaponGroupTest, NewWeaponsFillTheQuadrantsInTurn) {
     }
 }
 
-TEST_F(WeaponGroupTest, AFullSortedFieldLiesOnTheFeltOnEveryScreenShape) {
-    for (const int height : {720, 864, 960, 1080, 1170, 1260}) {
-        SCOPED_TRACE(height);
+/// The field as the player sees it, in window pixels: the felt inside its wooden frame, what sits on that frame, and
+/// each weapon's picture and the box that takes its touches.
+class FieldOnScreen {
+public:
+    explicit FieldOnScreen(playtest::Driver& game) : screen_(game.Tree()) {
+        const float unit = std::abs(game.WorldToWindow({0, 1}).y - game.WorldToWindow({0, 0}).y);
+        const Vec2 frame = Vec2::All(kFeltFrame * unit);
+        const Rect felt = At("Field/Felt").rect;
+        inside_ = {felt.min + frame, felt.max - frame};
+        for (const char* path :
+             {"Field/DamagePerSecond/AnimatorDPS", "MainBottom/weapon/sort", "MainBottom/weapon/Places"})
+            onFrame_.push_back(At(path));
+    }
+
+    /// What goes wrong with this weapon, or nothing.
+    std::string Fault(const Weapon& weapon) const {
+        const Rect picture = Of(*weapon.SpriteRendererSword).rect;
+        if (!inside_.Contains(picture.min) || !inside_.Contains(picture.max)) return "off the felt";
+        for (const playtest::ScreenNode& thing : onFrame_) {
+            if (!picture.Intersection(thing.rect).IsEmpty()) return "under " + thing.path;
+        }
+        return {};
+    }
+    /// Whether a tap at the centre of its box reaches it.
+    bool CanBePicked(const Weapon& weapon) const { return Of(weapon).touchable; }
+    Rect Box(const Weapon& weapon) const { return Of(weapon).rect; }
+
+private:
+    /// The width of the wood around the felt, in world units.
+    static constexpr float kFeltFrame = 0.26f;
+
+    const playtest::ScreenNode& At(std::string_view path) const {
+        const auto found = std::ranges::find_if(screen_, [&](const auto& node) { return node.path.ends_with(path); });
+        if (found == screen_.end()) throw std::runtime_error(std::string(path) + " is not on the screen");
+        return *found;
+    }
+    const playtest::ScreenNode& Of(const Component& component) const {
+        const auto found =
+            std::ranges::find_if(screen_, [&](const auto& node) { return node.node.Get() == &component.GetNode(); });
+        if (found == screen_.end()) throw std::runtime_error("a weapon is not on the screen");
+        return *found;
+    }
+
+    std::vector<playtest::ScreenNode> screen_;
+    Rect inside_;
+    std::vector<playtest::ScreenNode> onFrame_;
+};
+
+/// The window heights, over a width of 540, of the six screen shapes that the game lays out for.
+constexpr std::array kShapes{720, 864, 960, 1080, 1170, 1260};
+
+class FieldShapeTest : public FieldTest {
+protected:
+    void StartOnShape(int height, const SaveBuilder& save) {
         Game().Crash();
         Game().Settings().size = device::ScreenSize{540, height};
         Game().Start();
-        Start(Bench({}));
-        for (int index = 0; index < 36; ++index) Weapons().CloneWeapon(IdOf(1 + index % 9));
-        Weapons().SortOutWeapon();
+        Start(save);
+    }
+    void ExpectAllOnTheFelt() {
+        Game().Wait(1);
+        const FieldOnScreen field(Game());
+        for (const Weapon* weapon : Weapons().Weapons())
+            EXPECT_EQ(field.Fault(*weapon), "")
+                << weapon->ID << " at " << weapon->Position().x << ", " << weapon->Position().y;
+    }
+};
 
-        const Rect felt = FindNode("Felt").Get<SpriteRenderer>()->WorldBounds();
-        EXPECT_EQ(WeaponAt(0).Level, 9);
-        for (int index = 0; index < 36; ++index) {
-            const Vec2 place = WeaponAt(index).Position();
-            EXPECT_TRUE(felt.Contains(place - Vec2::All(0.45f)) && felt.Contains(place + Vec2::All(0.45f)));
-            if (index == 0) continue;
-            const Vec2 step = place - WeaponAt(index - 1).Position();
-            EXPECT_TRUE(Distance(step, {1, 0}) < 0.01f || std::abs(step.y + 1) < 0.01f);
+TEST_F(FieldShapeTest, ASortedFieldLiesOnTheFeltClearOfWhatSitsOnItsFrame) {
+    // Platforms that give their weapons back may fill the field beyond its places, as far as the save allows.
+    Game();
+    const int most = ResourceStation::LoadJson<ValueTable>().WeaponMaxCount() + 4;
+    for (const int height : kShapes) {
+        Levels levels;
+        for (int index = 0; index < most; ++index) levels.push_back(1 + index % 9);
+        StartOnShape(height, Bench(levels));
+        ASSERT_EQ(Weapons().WeaponCountNow(), most);
+        for (const int count : {most, most - 4, 1}) {
+            SCOPED_TRACE(Format("{0} weapons on 540 x {1}", count, height));
+            while (Weapons().WeaponCountNow() > count) WeaponAt(count).MoveOutGame();
+            Weapons().SortOutWeapon();
+            ExpectAllOnTheFelt();
+
+            const FieldOnScreen field(Game());
+            for (int index = 0; index < count; ++index) {
+                EXPECT_TRUE(field.CanBePicked(WeaponAt(index))) << index;
+                if (index == 0) continue;
+                const Rect overlap = field.Box(WeaponAt(index)).Intersection(field.Box(WeaponAt(index - 1)));
+                EXPECT_TRUE(overlap.Size().x < 1 || overlap.Size().y < 1) << index;
+            }
         }
+    }
+}
+
+TEST_F(FieldShapeTest, ClonedAndBoughtWeaponsLandOnTheFeltClearOfWhatSitsOnItsFrame) {
+    for (const int height : kShapes) {
+        SCOPED_TRACE(Format("540 x {0}", height));
+        StartOnShape(height, Bench({}));
+        // New weapons land anywhere in the field's bounds, so their corners are the worst places.
+        const Rect bounds = FieldBounds();
+        for (const Vec2 corner :
+             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}})
+            Weapons().IniWeapon(corner, IdOf(40), eWeaponStateNow::Idle);
+        for (int index = 0; index < 12; ++index) {
+            Weapons().CloneWeapon();
+            Weapons().CloneWeapon(IdOf(1 + index));
+        }
+        ExpectAllOnTheFelt();
     }
 }
 
