@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialSystem.h"
 
 #include "game/battle/GameSystem.h"
+#include "game/field/FieldCommon.h"
 #include "game/foundation/ResourceStation.h"
 #include "game/foundation/UIStation.h"
 #include "game/foundation/Usefull.h"
@@ -183,11 +184,15 @@ Routine TutorialSystem::WatchForPlatformLesson() {
 Vec2 TutorialSystem::CloneWeaponPos(std::string_view key, int total, int i) {
     constexpr float kSpacing = 3;
     constexpr float kLowRow = -2.5f;
-    if (key == "CloneWeapon") return {Usefull::Grid_X(total, i, kSpacing), kLowRow + static_cast<float>(i)};
-    if (key == "Platform1EquippedWeapon") return {Usefull::Grid_X(2, 1, kSpacing), kLowRow + 1};
-    if (key == "HaveWeapon") return {Usefull::Grid_X(2, 0, kSpacing), kLowRow};
-    if (key == "HaveWeapon2") return {Usefull::Grid_X(3, 2, kSpacing), kLowRow};
-    return {};
+    const auto place = [&]() -> Vec2 {
+        if (key == "CloneWeapon") return {Usefull::Grid_X(total, i, kSpacing), kLowRow + static_cast<float>(i)};
+        if (key == "Platform1EquippedWeapon") return {Usefull::Grid_X(2, 1, kSpacing), kLowRow + 1};
+        if (key == "HaveWeapon") return {Usefull::Grid_X(2, 0, kSpacing), kLowRow};
+        if (key == "HaveWeapon2") return {Usefull::Grid_X(3, 2, kSpacing), kLowRow};
+        return {};
+    };
+    // The higher places lie above the field's top, where a weapon would cover the damage pill.
+    return ClampIntoField(place());
 }
 
 std::optional<eFeatureTip> TutorialSystem::ReadTip(std::string_view text) {

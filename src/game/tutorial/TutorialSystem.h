@@ -87,7 +87,7 @@ public:
     /// Waits for a moment without popups in which to begin the lesson of the second platform.
     void SwitchObserver(bool haveAnyPopupOpen) override;
 
-    /// Where on the field the tutorial puts weapon `i` of `total`.
+    /// Where on the field the tutorial puts weapon `i` of `total`, kept inside the field.
     static Vec2 CloneWeaponPos(std::string_view key, int total = 0, int i = 0);
 
 private:

@@ -94,7 +94,9 @@ TEST_F(TutorialSystemTest, GiftComesOnceWhenTwoChainsStartTogetherAndNotAtAllWhe
         EXPECT_FALSE(Director().IsTeaching());
         std::vector<Vec2> places;
         for (const Weapon* gift : Field().GetWeapons("Weapon1_3")) places.push_back(gift->Position());
-        EXPECT_EQ(places, (std::vector<Vec2>{{-3, -2.5f}, {0, -1.5f}, {3, -0.5f}}));
+        // The later gifts' rows lie above the field, and are kept at its top, clear of the damage pill.
+        const float top = GameSystem::Instance().WeaponPlaceBounds().max.y;
+        EXPECT_EQ(places, (std::vector<Vec2>{{-3, -2.5f}, {0, top}, {3, top}}));
     }
 }
 
