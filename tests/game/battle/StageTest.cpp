@@ -32,12 +32,15 @@ TEST_F(StageTest, NineMonstersLeadToTheBossAndTheBossToTheNextChapter) {
 }
 
 TEST_F(StageTest, ALostBossLeadsToStageElevenUntilThePlayerAsksForItAgain) {
-    Fight(At(2, 10));
+    const Monster& boss = Fight(At(2, 10));
+    const Node& outline = *boss.GetNode().Find("spriteRendererStrip");
+    const std::string bossPicture = outline.Get<SpriteRenderer>()->GetSprite()->Name();
     Game().Wait(29.5);
     EXPECT_TRUE(Stage().CanAttack());
     ASSERT_TRUE(Reaches(eStageStateNow::GoTo11thStage, 2));
     ASSERT_TRUE(Game().WaitFor("PopupDefeatBoss"));
     Game().Wait(1);
+    EXPECT_EQ(Game().Find("PopupDefeatBoss/Picture")->sprite, bossPicture) << "the notice shows the boss that got away";
     Game().Key("Escape");
 
     Kill(NextTarget());
