@@ -82,12 +82,9 @@ TEST(SaveTextTest, TextsThatAreNoSaveAreRefused) {
         "{\"AppVersion\":\"\xff\xfe\"}",
         R"({"LoginDays":"3"})",
         R"({"LoginDays":3000000000})",
-        R"({"TomorrowTime":"2030-13-45T00:00:00"})",
         R"({"ItemStateDatas":{"11":{"State":256}}})",
         R"({"SceneDatas":[]})",
         R"({"SceneDatas":{"1":7}})",
-        R"({"SceneDatas":{"1":{"Money":"1E+1000000000"}}})",
-        R"({"SceneDatas":{"1":{"OfflineMoney":"lots"}}})",
         R"({"SceneDatas":{"1":{"PlaceWeaponDatas":[{"Pos":{"x":1e300}}]}}})",
     };
     for (const std::string& text : texts) EXPECT_THROW(ReadSaveText(text, kNoon), JsonError) << text.substr(0, 80);

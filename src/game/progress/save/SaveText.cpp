@@ -18,6 +18,14 @@ namespace {
 template <class T, class Record>
 concept MaybeConst = std::same_as<std::remove_const_t<T>, Record>;
 
+/// An amount is stored as the text of a `BigValue`, which the reader checks.
+template <class Text>
+struct Amount {
+    Text& text;
+};
+template <class Text>
+Amount(Text&) -> Amount<Text>;
+
 void VisitMembers(MaybeConst<ItemStateData> auto& item, auto visit) {
     visit("Count", item.Count);
     visit("State", item.State);
@@ -59,8 +67,8 @@ void VisitMembers(MaybeConst<AchievementProgressData> auto& achievement, auto vi
 }
 
 void VisitMembers(MaybeConst<SceneData> auto& scene, auto visit) {
-    visit("Money", scene.Money);
-    visit("OfflineMoney", scene.OfflineMoney);
+    visit("Money", Amount{scene.Money});
+    visit("OfflineMoney", Amount{scene.OfflineMoney});
     visit("LevelUpGem", scene.LevelUpGem);
     visit("Level", scene.Level);
     visit("Exp", scene.Exp);
@@ -110,6 +118,7 @@ public:
     static Json Write(const std::string& text) { return text; }
     static Json Write(DateTime time) { return time.ToString(); }
     static Json Write(TimeSpan span) { return span.ToString(); }
+    static Json Write(Amount<const std::string> amount) { return amount.text; }
 
     template <class T>
     static Json Write(const std::vector<T>& list) {
@@ -157,17 +166,21 @@ public:
     ParsedSave ReadSave(const Json& json) {
         PlayerData record(now_);
         Read(json, record);
-        for (const auto& [number, scene] : record.SceneDatas) {
-            Require(BigValue::Parse(scene.Money), "Money is not an amount");
-            Require(BigValue::Parse(scene.OfflineMoney), "OfflineMoney is not an amount");
-        }
         return {std::move(record), std::move(dropped_)};
     }
 
 private:
+    /// An instant, a span or an amount that does not read. Its member keeps the default and the rest of the save is
+    /// read, since one such value, seldom the player's doing, must not cost the whole game.
+    class UnreadableText : public JsonError {
+    public:
+        using JsonError::JsonError;
+    };
+
     template <class T>
-    static T Require(std::optional<T> value, const char* complaint) {
-        if (!value) throw JsonError(complaint);
+    static T Require(const Json& json, std::optional<T> (*parse)(std::string_view), const char* complaint) {
+        std::optional<T> value = json.IsString() ? parse(json.AsString()) : std::nullopt;
+        if (!value) throw UnreadableText(complaint);
         return *std::move(value);
     }
 
@@ -182,11 +195,12 @@ private:
     static void Read(const Json& json, std::string& text) {
         if (!json.IsNull()) text = json.AsString();
     }
-    static void Read(const Json& json, DateTime& time) {
-        time = Require(DateTime::Parse(json.AsString()), "expected a date and time");
-    }
-    static void Read(const Json& json, TimeSpan& span) {
-        span = Require(TimeSpan::Parse(json.AsString()), "expected a time span");
+    static void Read(const Json& json, DateTime& time) { time = Require(json, DateTime::Parse, "not a date and time"); }
+    static void Read(const Json& json, TimeSpan& span) { span = Require(json, TimeSpan::Parse, "not a time span"); }
+    static void Read(const Json& json, Amount<std::string> amount) {
+        if (json.IsNull()) return;
+        Require(json, BigValue::Parse, "not an amount");
+        amount.text = json.AsString();
     }
 
     template <class T>
@@ -226,9 +240,11 @@ private:
             value = static_cast<T>(number);
         } else {
             if (!json.IsObject()) throw JsonError("expected an object");
-            VisitMembers(value, [&](const char* name, auto& member) {
+            VisitMembers(value, [&](const char* name, auto&& member) {
                 try {
                     if (const Json* found = json.Find(name)) this->Read(*found, member);
+                } catch (const UnreadableText& error) {
+                    Reset(Format("{0}, {1}", name, error.what()));
                 } catch (const JsonError& error) {
                     throw JsonError(Format("{0}: {1}", name, error.what()));
                 }
@@ -262,6 +278,7 @@ private:
     }
 
     void Drop(const std::string& what) { dropped_.push_back("dropped " + what); }
+    void Reset(const std::string& what) { dropped_.push_back("gave its default to " + what); }
 
     DateTime now_;
     std::vector<std::string> dropped_;
