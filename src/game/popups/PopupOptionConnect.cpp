@@ -1,6 +1,5 @@
 // The settings' cloud button: from the sign-in to one of its five messages.
 #include "device/Device.h"
-#include "engine/core/Json.h"
 #include "game/battle/GameSystem.h"
 #include "game/foundation/UIStation.h"
 #include "game/foundation/Usefull.h"
@@ -10,7 +9,7 @@
 #include "game/popups/PopupOption.h"
 #include "game/progress/PlayerDataSystem.h"
 #include "game/progress/PlayerPrefsSystem.h"
-#include "game/progress/save/SaveText.h"
+#include "game/progress/save/SLMaster.h"
 #include "game/services/GooglePlayServicesManager.h"
 
 namespace game {
@@ -117,11 +116,10 @@ Routine PopupOption::WaitForAnswer(const char* phase, std::function<bool()> isAn
     }
 }
 
+// A text that reads but holds no progress, such as "{}", would start the game anew: it is as unreadable as any other.
 bool PopupOption::OverwriteLocalSave(const std::string& text) const {
-    try {
-        ReadSaveText(text, Usefull::Now());
-    } catch (const JsonError& error) {
-        Log::Error("The cloud save cannot be read: {0}", error.what());
+    if (!SLMaster::HoldsProgress(text)) {
+        Log::Error("The cloud save cannot be played");
         return false;
     }
     Log::Info("Overwrite local save");

@@ -61,5 +61,19 @@ TEST_F(CloudSaveTest, TheLocalSaveIsUsedUnlessTheCloudAnswersWithALongerGame) {
     }
 }
 
+// Either would start the game anew, and its next save would overwrite the local one.
+TEST_F(CloudSaveTest, ALongerCloudCopyWithoutProgressLeavesTheLocalSave) {
+    player.SetChapter(9);
+    player.Save(true);
+    device::GameServices& cloud = application.GetDevice().GameServices();
+    for (const char* text : {"", "{}"}) {
+        SCOPED_TRACE(text);
+        cloud.Commit({.name = cloud.UserName(), .isOpen = true}, text, TimeSpan::FromDays(100), "", {});
+        Run(2);
+        EXPECT_EQ(LoadedChapter(), 9);
+        EXPECT_TRUE(log.Contains("Use Cloud Save"));
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/EditorMaster.h"
+#include "game/progress/save/SaveRepair.h"
 #include "support/ProgressTest.h"
 #include "support/SaveBuilder.h"
 #include "support/ScopedTimeZone.h"
@@ -15,14 +16,20 @@ using testing::UnorderedElementsAre;
 
 class SaveStoreTest : public ProgressTest {
 protected:
-    static std::string TextOfDay(int day) { return Format(R"({{"LoginDays":{0}}})", day); }
+    static std::string TextOfDay(int day) { return Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{}}}}}})", day); }
 
-    std::vector<std::string> KeptAside() {
+    std::vector<std::string> KeptAside(std::string_view kind = "DamagedSave") {
         std::vector<std::string> texts;
         for (const auto& file : std::filesystem::directory_iterator(application.GetDevice().DataPath())) {
-            if (file.path().filename().string().starts_with("DamagedSave")) texts.push_back(*ReadFile(file));
+            if (file.path().filename().string().starts_with(kind)) texts.push_back(*ReadFile(file));
         }
         return texts;
+    }
+
+    void ForgetKeptAside() {
+        for (const auto& file : std::filesystem::directory_iterator(application.GetDevice().DataPath())) {
+            if (file.path().extension() == ".txt") std::filesystem::remove(file);
+        }
     }
 
     RootMaster store;
@@ -73,6 +80,72 @@ TEST_F(SaveStoreTest, AnUnreadableCopyIsKeptAsideAndTheOtherIsUsed) {
     prefs.SetString("GameSave2", "also broken");
     EXPECT_TRUE(store.Load() == store.NewData());
     EXPECT_THAT(KeptAside(), UnorderedElementsAre("{broken", "also broken"));
+}
+
+// A copy that reads but holds no game would start one anew, and its next save would overwrite the good copy.
+TEST_F(SaveStoreTest, ACopyWithoutProgressGivesWayToTheOther) {
+    const std::string good = R"({"SceneDatas":{"1":{"Chapter":3}}})";
+    const struct {
+        std::optional<std::string> first, second;
+        int chapter;  // 0 for a new game
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"{}", good, 3, {"{}"}},
+        {R"({"Later":{"Chapter":9}})", good, 3, {R"({"Later":{"Chapter":9}})"}},
+        {R"({"LoginDays":5,"SceneDatas":{}})", good, 3, {R"({"LoginDays":5,"SceneDatas":{}})"}},
+        {R"({"SceneDatas":{"1":null}})", good, 3, {R"({"SceneDatas":{"1":null}})"}},
+        {good, "{}", 3, {}},
+        {"{}", "{}", 0, {"{}"}},
+        {std::nullopt, "{}", 0, {"{}"}},
+        {std::nullopt, std::nullopt, 0, {}},
+    };
+    EditorMaster files;
+    const std::filesystem::path folder = application.GetDevice().DataPath();
+    const std::pair<SLMaster*, std::function<void(int, const std::string&)>> stores[] = {
+        {&store, [&](int copy, const std::string& text) { prefs.SetString(Format("GameSave{0}", copy), text); }},
+        {&files, [&](int copy, const std::string& text) {
+             ASSERT_TRUE(WriteFileAtomically(folder / Format("GameSave{0}.dat", copy), text));
+         }}};
+    for (const auto& [master, write] : stores) {
+        for (const auto& [first, second, chapter, kept] : cases) {
+            SCOPED_TRACE(first.value_or("none") + " then " + second.value_or("none"));
+            prefs.DeleteKey("GameSave1");
+            prefs.DeleteKey("GameSave2");
+            EditorMaster::DeleteFile(folder / EditorMaster::FileName1);
+            EditorMaster::DeleteFile(folder / EditorMaster::FileName2);
+            ForgetKeptAside();
+            if (first) write(1, *first);
+            if (second) write(2, *second);
+
+            const PlayerData record = master->Load();
+            EXPECT_EQ(record.HoldsProgress() ? record.SceneDatas.at(1).Chapter : 0, chapter);
+            EXPECT_EQ(KeptAside(), kept);
+        }
+    }
+}
+
+// A date, a span or an amount that does not read takes its default, and all else is kept.
+TEST_F(SaveStoreTest, AnUnreadableTimeOrAmountIsRepairedAndTheRestLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("TotalPlayTime":"soon",)", ""},  {R"("TomorrowTime":"2030-13-45T00:00:00",)", ""},
+        {R"("CloseAppTime":20300101,)", ""}, {"", R"(,"LeaveStageTime":"yesterday")"},
+        {"", R"(,"WheelCDEndTime":{})"},     {"", R"(,"Money":"lots")"},
+        {"", R"(,"Money":"1E+1000000000")"}, {"", R"(,"OfflineMoney":1500)"},
+    };
+    const auto textWith = [](const char* member, const char* sceneMember) {
+        return Format(R"({{"LoginDays":4,{0}"SceneDatas":{{"1":{{"Chapter":3{1}}}}}}})", member, sceneMember);
+    };
+    const PlayerData expected = ReadSaveText(textWith("", ""), NewRecordTime()).Record;
+    for (const auto& [member, sceneMember] : cases) {
+        const std::string text = textWith(member, sceneMember);
+        SCOPED_TRACE(text);
+        ForgetKeptAside();
+        store.SaveDataString(text);
+
+        const PlayerData record = store.Load();
+        EXPECT_TRUE(record == expected) << WriteSaveText(record);
+        EXPECT_THAT(KeptAside(), ElementsAre(text));
+    }
 }
 
 TEST_F(SaveStoreTest, WhatCannotBePlayedIsRepairedAndTheTextKept) {
@@ -189,9 +262,11 @@ TEST_F(SaveStoreTest, AnOpeningThatCannotBePlayedWithTheSavedWeaponsIsSkipped) {
         store.SaveDataString(SaveBuilder().Tips(tips).Platforms({platform}).Field({field}).Text());
         EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), repaired) << platform << ", " << field;
     }
+    // The store refuses such a text as one without progress, but the repair must still cope with it.
     for (const char* text : {R"({"FeatureTip":15})", R"({"FeatureTip":1})"}) {
-        store.SaveDataString(text);
-        EXPECT_EQ(static_cast<int>(store.Load().FeatureTip), 31) << "no scene record: " << text;
+        PlayerData record = ReadSaveText(text, clock.Now()).Record;
+        RepairSave(record, clock.Now());
+        EXPECT_EQ(static_cast<int>(record.FeatureTip), 31) << "no scene record: " << text;
     }
 }
 

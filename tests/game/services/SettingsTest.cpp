@@ -180,13 +180,31 @@ TEST_F(SettingsTest, OnceSignedInAConnectNeedsNoSignInAndSoNoNetworkForIt) {
 
 TEST_F(SettingsTest, ACloudTextThatIsNoSaveLeavesTheLocalOneAlone) {
     Start(SaveBuilder::Veteran().Gems(5));
-    for (const char* text : {"", "{\"FeatureTip\":", "[1, 2]", "null"}) {
+    for (const char* text : {"", "{\"FeatureTip\":", "[1, 2]", "null", "{}", R"({"FeatureTip":31,"SceneDatas":{}})",
+                             R"({"SceneDatas":{"1":null}})"}) {
         SCOPED_TRACE(text);
         PutInCloud(text, 100);
         Connect("Info_Connect_LoadFail");
         Tap("PopupInformation/ButtonClose");
         ExpectNothingChanged(5);
     }
+}
+
+TEST_F(SettingsTest, ARestoreKeepsTheLocalSaveThatItReplaces) {
+    Start(SaveBuilder::Veteran().Gems(5));
+    PutInCloud(SaveBuilder::Veteran().Gems(111).Text(), 100);
+    Connect("Info_Connect_Restart");
+
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(Game().GetDevice().DataPath())) {
+        if (file.path().filename().string().starts_with("ReplacedSave-")) kept.push_back(ReadFile(file).value());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Json::Parse(kept[0])["ItemStateDatas"]["11"]["Count"].AsInt(), 5);
+
+    Tap("PopupInformation/ButtonClose");
+    Start();
+    EXPECT_EQ(ValueSystem::Instance().TotalGem(), 111);
 }
 
 }  // namespace

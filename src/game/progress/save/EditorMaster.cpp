@@ -49,6 +49,7 @@ void EditorMaster::SaveData(const PlayerData& playerData, bool /*SkipCloudSave*/
 }
 
 void EditorMaster::SaveDataString(const std::string& dataString) {
+    KeepReplaced({ReadFile(PathFile1).value_or(""), ReadFile(PathFile2).value_or("")}, dataString);
     WriteBoth(dataString);
 }
 

@@ -137,6 +137,10 @@ struct PlayerData {
     PlayerData() : PlayerData(NewRecordTime()) {}
     explicit PlayerData(DateTime now) : CloseAppTime(now), TomorrowTime(now) {}
 
+    /// The game makes the record of the open scene before it first saves, so a save without any is no game: it would
+    /// only start one anew.
+    bool HoldsProgress() const { return !SceneDatas.empty(); }
+
     std::string AppVersion;
     TimeSpan TotalPlayTime;
     DateTime CloseAppTime;

@@ -108,18 +108,23 @@ Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
     }
 }
 
+// A cloud text without progress, the empty one among them, would start the game anew and then overwrite the local
+// save, so it counts as unreadable.
 PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
     Log::Info("Cloud Save:");
     Log::Info(text);
     Log::Info("=========================================");
-    if (text.empty()) return NewData();
-    if (auto record = ReadCopy(text)) return *std::move(record);
+    if (auto record = ReadCopy(text)) {
+        // The next save overwrites the local copies with the cloud's game.
+        KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text);
+        return *std::move(record);
+    }
     Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
     return Load();
 }
 
 void RootMaster::Save(const PlayerData& playerData) {
-    SaveDataString(WriteSaveText(playerData));
+    WriteBoth(WriteSaveText(playerData));
     PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
 }
 
@@ -132,8 +137,13 @@ void RootMaster::SaveData(const PlayerData& playerData, bool SkipCloudSave) {
 }
 
 void RootMaster::SaveDataString(const std::string& dataString) {
-    SaveKeys().SetString(UseKey(), dataString);
-    SaveKeys().SetString(UseKeyBackup(), dataString);
+    KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, dataString);
+    WriteBoth(dataString);
+}
+
+void RootMaster::WriteBoth(const std::string& text) {
+    SaveKeys().SetString(UseKey(), text);
+    SaveKeys().SetString(UseKeyBackup(), text);
 }
 
 void RootMaster::DeleteSave() {

@@ -11,16 +11,15 @@
 namespace game {
 namespace {
 
-// The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
-void KeepAside(std::string_view text) {
-    if (text.empty()) return;
-    const std::string name = Format("DamagedSave-{0}.txt", std::hash<std::string_view>{}(text));
-    const std::filesystem::path path = device::Device::Current().DataPath() / name;
-    if (WriteFileAtomically(path, text)) {
-        Log::Warning("The damaged save is kept as {0}", path.string());
-    } else {
-        Log::Error("The damaged save could not be kept as {0}", path.string());
+std::optional<ParsedSave> ReadProgress(std::string_view text, DateTime now) {
+    try {
+        ParsedSave parsed = ReadSaveText(text, now);
+        if (parsed.Record.HoldsProgress()) return parsed;
+        Log::Error("The save holds no progress");
+    } catch (const JsonError& error) {
+        Log::Error("The save cannot be read: {0}", error.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -30,22 +29,44 @@ std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
     return std::make_unique<RootMaster>();
 }
 
+bool SLMaster::HoldsProgress(std::string_view text) {
+    return ReadProgress(text, NewRecordTime()).has_value();
+}
+
 std::optional<PlayerData> SLMaster::ReadCopy(std::string_view text) {
     const DateTime now = NewRecordTime();
-    std::optional<ParsedSave> parsed;
-    try {
-        parsed = ReadSaveText(text, now);
-    } catch (const JsonError& error) {
-        Log::Error("The save cannot be read: {0}", error.what());
-        KeepAside(text);
+    std::optional<ParsedSave> parsed = ReadProgress(text, now);
+    if (!parsed) {
+        KeepAside(Kept::Damaged, text);
         return std::nullopt;
     }
 
     std::vector<std::string> changes = std::move(parsed->Dropped);
     for (std::string& change : RepairSave(parsed->Record, now)) changes.push_back(std::move(change));
     for (const std::string& change : changes) Log::Warning("Repairing the save: {0}", change);
-    if (!changes.empty()) KeepAside(text);
+    if (!changes.empty()) KeepAside(Kept::Damaged, text);
     return std::move(parsed->Record);
+}
+
+// The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
+void SLMaster::KeepAside(Kept kind, std::string_view text) {
+    if (text.empty()) return;
+    const bool isDamaged = kind == Kept::Damaged;
+    const std::string name =
+        Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", std::hash<std::string_view>{}(text));
+    const std::filesystem::path path = device::Device::Current().DataPath() / name;
+    const char* what = isDamaged ? "damaged" : "replaced";
+    if (WriteFileAtomically(path, text)) {
+        Log::Warning("The {0} save is kept as {1}", what, path.string());
+    } else {
+        Log::Error("The {0} save could not be kept as {1}", what, path.string());
+    }
+}
+
+void SLMaster::KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement) {
+    for (const std::string_view copy : copies) {
+        if (copy != replacement) KeepAside(Kept::Replaced, copy);
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -12,7 +13,8 @@
 namespace game {
 
 /// A place that keeps the save text, always in two copies. Loading never fails, and never destroys evidence: a text
-/// that is unreadable or needed repair is first set aside as a file in the data folder.
+/// that is unreadable or needed repair is first set aside as a file in the data folder, and so is the local save
+/// before a text from elsewhere replaces it.
 class SLMaster {
 public:
     using Observer = std::function<void(PlayerData)>;
@@ -30,15 +32,25 @@ public:
     virtual void Save(const PlayerData& playerData) = 0;
     /// An upload reads the record when the cloud is ready for it, so the record must live as long as the store.
     virtual void SaveData(const PlayerData& playerData, bool SkipCloudSave) = 0;
-    /// Makes the text the local save, as it stands.
+    /// Makes the text the local save, as it stands, after keeping aside the copies that it replaces.
     virtual void SaveDataString(const std::string& dataString) = 0;
     virtual void DeleteSave() = 0;
 
     PlayerData NewData() const { return {}; }
 
+    /// Whether the text reads as a save with progress in it, as every save of the game has. One without, such as "{}",
+    /// would start the game anew. Says why not in the log.
+    static bool HoldsProgress(std::string_view text);
+
 protected:
-    /// The playable record in a text. An unreadable text is logged and gives nothing.
+    enum class Kept { Damaged, Replaced };
+
+    /// The playable record in a copy that holds progress. Any other copy is logged, kept aside and gives nothing.
     static std::optional<PlayerData> ReadCopy(std::string_view text);
+    /// Keeps the text as a file of the data folder, named after its kind and the text itself.
+    static void KeepAside(Kept kind, std::string_view text);
+    /// Keeps aside each local copy that the new text would replace by another.
+    static void KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement);
 };
 
 }  // namespace game
