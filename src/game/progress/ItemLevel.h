@@ -19,6 +19,8 @@ public:
     static const ItemLevel& Level4() { return Numbered(4); }
     static const ItemLevel& Level5() { return Numbered(5); }
     static const ItemLevel& MaxLevel() { return Level5(); }
+    /// What a count towards the last level reads as, in every language.
+    static constexpr const char* MaxLevelText = "Max";
     /// The level that so many copies reach.
     static const ItemLevel& ForCount(int count);
 

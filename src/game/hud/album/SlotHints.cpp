@@ -15,13 +15,6 @@ namespace game {
 REGISTER_COMPONENT(EquipHint);
 REGISTER_COMPONENT(ArtifactHint);
 
-namespace {
-
-/// What the box popup shows at the last level too, in every language.
-constexpr const char* kLastLevelText = "Max";
-
-}  // namespace
-
 void SlotHint::Describe(Fields& fields) {
     fields.Link("title", title);
     fields.Require("stars", stars);
@@ -41,7 +34,7 @@ void SlotHint::ShowProgress(const sEquipData& equipData) {
     const ItemLevel& level = player.GetItemLevel(id);
     // The last level is its own next one, so counting towards it would read "0/100" or more than the whole.
     if (level.Level == ItemLevel::MaxLevel().Level) {
-        exp->SetText(kLastLevelText);
+        exp->SetText(ItemLevel::MaxLevelText);
         expBar->SetFillAmount(1);
     } else {
         exp->SetText(Format("{0}/{1}", player.GetItemCount(id) - level.TotalCount, level.NextLevel().NeedCount));

@@ -214,7 +214,7 @@ void PopupPowerUPinfo::LevelUp() {
     if (level.Level == ItemLevel::MaxLevel().Level) {
         SliderLvBar->SetValue(SliderLvBar->MaxValue());
         TextCountL->SetText("");
-        TextCountC->SetText("Max");
+        TextCountC->SetText(ItemLevel::MaxLevelText);
         TextCountR->SetText("");
     } else {
         SliderLvBar->SetValue(0);
