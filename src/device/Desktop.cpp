@@ -1,5 +1,6 @@
 #include "device/Desktop.h"
 
+#include <SDL_messagebox.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,11 @@ void RestartProcess(char* const* argv) {
     std::fflush(nullptr);
     execv(engine::ExecutablePath().c_str(), argv);
     throw DeviceError(engine::Format("Cannot restart ({0}). Please start the game again.", std::strerror(errno)));
+}
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    // SDL needs no video started for it, and gives up at once where there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace device

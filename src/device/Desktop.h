@@ -12,4 +12,8 @@ void OpenOnDesktop(const std::string& target);
 /// gone. Throws `DeviceError` when that is not possible.
 [[noreturn]] void RestartProcess(char* const* argv);
 
+/// Shows an error in a box of the desktop's own and waits until the player closes it. Without a display it does
+/// nothing.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 }  // namespace device

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <future>
+#include <ostream>
 #include <thread>
 
 #include "device/Application.h"
@@ -108,6 +109,19 @@ ExitRequest RunInWindow(const engine::Project& project, const Settings& settings
     if (const auto* icon = application.GetAssets().Find<engine::Sprite>(project.icon)) window.SetIcon(*icon);
     if (beforeFirstFrame) beforeFirstFrame();
     return RunFrames(window, clock, application);
+}
+
+int RunFromDesktop(const engine::Project& project, const Settings& settings, char* const* argv, std::ostream& errors,
+                   const ErrorBox& box) {
+    try {
+        if (RunInWindow(project, settings) == ExitRequest::Restart) RestartProcess(argv);
+        return 0;
+    } catch (const std::exception& error) {
+        // Written first, since the box waits for the player.
+        errors << "twinforge: " << error.what() << std::endl;
+        box(project.title, error.what());
+        return 1;
+    }
 }
 
 }  // namespace device

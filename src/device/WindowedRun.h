@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "device/Desktop.h"
 #include "device/Device.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Project.h"
@@ -14,6 +19,15 @@ class SystemClock;
 /// `beforeFirstFrame` lets a benchmark launch its script.
 ExitRequest RunInWindow(const engine::Project& project, const Settings& settings,
                         const engine::Action& beforeFirstFrame = {});
+
+/// Tells the player why the game cannot go on. Standard error is not enough: a game started from the desktop has no
+/// terminal to read.
+using ErrorBox = std::function<void(const std::string& title, const std::string& message)>;
+
+/// Runs the game as the desktop starts it, in a window and again from the start when it asks for a restart, and
+/// returns the exit status. When it cannot go on, the reason goes to `errors` and to `box`, and the status is 1.
+int RunFromDesktop(const engine::Project& project, const Settings& settings, char* const* argv, std::ostream& errors,
+                   const ErrorBox& box = ShowErrorBox);
 
 /// Comes before each frame. To the game, a sleep of the machine is a pause before it and a resume after it.
 void UpdateClock(SystemClock& clock, Application& application);
