@@ -10,6 +10,9 @@ REGISTER_COMPONENT(PopupNoSave);
 
 namespace {
 
+/// How long a closed notice stays away while saving goes on failing.
+constexpr double kReturnSeconds = 5 * 60;
+
 std::string_view ReasonText(device::SaveFailure failure) {
     switch (failure) {
         case device::SaveFailure::DiskFull: return "Info_NoSave_DiskFull";
@@ -23,15 +26,16 @@ std::string_view ReasonText(device::SaveFailure failure) {
 void PopupNoSave::Tell(std::optional<device::SaveFailure> failure) {
     if (!failure && !UIStation::IsExist(eUI::NoSave)) return;
     PopupNoSave& popup = UIStation::Canvas<PopupNoSave>();
-    if (failure == popup.failure_) return;
-    const bool isNewSpell = !std::exchange(popup.failure_, failure);
+    const std::optional<device::SaveFailure> former = std::exchange(popup.failure_, failure);
     if (!failure) {
         if (popup.IsOpen()) popup.Hide();
         return;
     }
-    popup.TextInfo->SetText(PopupKit::Text(ReasonText(*failure)));
-    // Once a spell: the player who closed it has read it.
-    if (isNewSpell) popup.Show();
+    if (failure != former) popup.TextInfo->SetText(PopupKit::Text(ReasonText(*failure)));
+    // The player who closed it has read it, but what is played from then on is lost too.
+    const double now = World::Current().RealTime();
+    if (!popup.IsOpen() && (!former || now >= popup.returnsAt_)) popup.Show();
+    if (popup.IsOpen()) popup.returnsAt_ = now + kReturnSeconds;
 }
 
 void PopupNoSave::Describe(Fields& fields) {

@@ -12,7 +12,8 @@ namespace game {
 class PopupNoSave final : public NoticePopup {
 public:
     /// Shows the notice when a spell of failed saves begins, keeps its reason up to date, and takes it away once
-    /// saving works again. Each frame, so the player hears of it at once.
+    /// saving works again. Each frame, so the player hears of it at once. Closed while saving still fails, it comes
+    /// back after five minutes of play, and again each five minutes after that.
     static void Tell(std::optional<device::SaveFailure> failure);
 
     void Describe(Fields& fields) override;
@@ -25,6 +26,9 @@ private:
     void OnLateFrame() override;
 
     std::optional<device::SaveFailure> failure_;
+    /// When a closed notice comes back, in the world's real time. That stands still while the game is paused or
+    /// minimised: a failed save loses only what is played.
+    double returnsAt_ = 0;
 };
 
 }  // namespace game

@@ -66,6 +66,28 @@ TEST_F(SaveNoticeTest, EachSpellOfFailedSavesIsToldInThePlayersLanguageAndAllIsS
     GainUnder<RefusingDatabase>("書き込めない", /*closeIt=*/false);
 }
 
+TEST_F(SaveNoticeTest, ClosedItComesBackEachFiveMinutesOfPlayUntilASaveSucceeds) {
+    Start(SaveBuilder::Veteran());
+    {
+        const FullDisk full;
+        ValueSystem::Instance().AddFreeGem(1);
+        Game().Wait(1);
+        for (int comeback = 0; comeback < 2; ++comeback) {
+            Tap("PopupNoSave/ButtonX");
+            Game().Wait(150);
+            // Time away from the game loses nothing, and does not count.
+            Game().Away(3600);
+            Game().Wait(149);
+            EXPECT_FALSE(IsOpen(eUI::NoSave)) << comeback;
+            Game().Wait(2);
+            ASSERT_TRUE(IsOpen(eUI::NoSave)) << comeback;
+        }
+        Tap("PopupNoSave/ButtonX");
+    }
+    Game().Wait(301);
+    EXPECT_FALSE(IsOpen(eUI::NoSave)) << "a save has succeeded";
+}
+
 TEST_F(SaveNoticeTest, ComesAboveTheTutorialsCurtain) {
     Start();
     ASSERT_TRUE(Game().WaitFor("TapToStart"));
