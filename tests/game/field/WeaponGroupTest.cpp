@@ -123,8 +123,8 @@ public:
             left = std::min(left, box.min.x);
             right = std::max(right, box.max.x);
         }
-        const auto [left, right] = std::ranges::max(
-            rows | std::views::values, {}, [](const auto& row) { return row.second - row.first; });
+        const auto [left, right] =
+            std::ranges::max(rows | std::views::values, {}, [](const auto& row) { return row.second - row.first; });
         return (left + right) / 2;
     }
 
@@ -189,6 +189,8 @@ TEST_F(FieldShapeTest, ASortedFieldLiesInTheMiddleOfTheFeltClearOfWhatSitsOnItsF
             EXPECT_NEAR(field.WidestRowCenter(Weapons().Weapons()), field.Felt().Center().x, weaponWidth / 6);
             for (int index = 0; index < count; ++index) {
                 EXPECT_TRUE(field.CanBePicked(WeaponAt(index))) << index;
+                // A restart brings every weapon back inside the field, so a sorted one must lie there already.
+                EXPECT_TRUE(FieldBounds().Contains(WeaponAt(index).Position())) << index;
                 if (index == 0) continue;
                 const Rect overlap = field.Box(WeaponAt(index)).Intersection(field.Box(WeaponAt(index - 1)));
                 EXPECT_TRUE(overlap.Size().x < 1 || overlap.Size().y < 1) << index;
@@ -201,11 +203,12 @@ TEST_F(FieldShapeTest, ClonedAndBoughtWeaponsLandOnTheFeltClearOfWhatSitsOnItsFr
     for (const int height : kShapes) {
         SCOPED_TRACE(Format("540 x {0}", height));
         StartOnShape(height, Bench({}));
-        // New weapons land anywhere in the field's bounds, so their corners are the worst places.
+        // New weapons land anywhere in the field's bounds, so their corners, and the middle of the top edge under the
+        // damage pill, are the worst places.
         const Rect bounds = FieldBounds();
-        for (const Vec2 corner :
-             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}})
-            Weapons().IniWeapon(corner, IdOf(40), eWeaponStateNow::Idle);
+        for (const Vec2 place : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y},
+                                 Vec2{bounds.max.x, bounds.min.y}, Vec2{bounds.Center().x, bounds.max.y}})
+            Weapons().IniWeapon(place, IdOf(40), eWeaponStateNow::Idle);
         for (int index = 0; index < 12; ++index) {
             Weapons().CloneWeapon();
             Weapons().CloneWeapon(IdOf(1 + index));
