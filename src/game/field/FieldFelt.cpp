@@ -4,8 +4,19 @@
 
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Camera.h"
+#include "game/foundation/DpiSystem.h"
 
 namespace game {
+namespace {
+
+/// World units per pixel of the interface canvases, which fit the screen shape's reference resolution into the screen.
+float InterfacePixel(const Camera& camera) {
+    const Vec2 screen = World::Current().ScreenSize();
+    const Vec2 reference = DpiSystem::GetDpiValue().Resolutions;
+    return 2 * camera.Size() / screen.y * std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(FieldFelt);
 
@@ -15,6 +26,7 @@ void FieldFelt::Describe(Fields& fields) {
     fields.Require("margin", margin_);
     fields.Require("ceiling", ceiling_);
     fields.Require("clearance", clearance_);
+    fields.Require("barButtonsTop", barButtonsTop_);
 }
 
 void FieldFelt::OnCreated() {
@@ -25,7 +37,10 @@ void FieldFelt::OnLateFrame() {
     Node& boundsNode = bounds_->GetNode();
     Rect field = Rect::Around(boundsNode.Parent()->LocalToWorld(boundsCenter_), bounds_->Size());
     field.max.y = std::min(field.max.y, ceiling_);
-    if (const Camera* camera = Camera::Main()) field.min.y = std::max(field.min.y, clearance_ - camera->Size());
+    if (const Camera* camera = Camera::Main()) {
+        const float buttonsTop = barButtonsTop_ * InterfacePixel(*camera) - camera->Size();
+        field.min.y = std::max(field.min.y, buttonsTop + clearance_);
+    }
     boundsNode.SetPosition(field.Center());
     boundsNode.SetLocalScale({1, field.Size().y / bounds_->Size().y});
 

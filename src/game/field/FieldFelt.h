@@ -9,7 +9,9 @@ namespace game {
 /// little larger than they are, so that a weapon on their very edge still lies on it.
 class FieldFelt final : public Component {
 public:
-    /// Reads "bounds", "ceiling" (the world height at which they end), "clearance" (above the screen's bottom) and
+    /// Reads "bounds", "ceiling" (the world height at which they end), "barButtonsTop" (the height of the bottom bar's
+    /// buttons, in the pixels of its canvas, which grow and shrink with the screen's shape), "clearance" (the room
+    /// kept above those buttons, in world units, so that a weapon on the field's edge stays clear of them) and
     /// "margin".
     void Describe(Fields& fields) override;
 
@@ -23,6 +25,7 @@ private:
     Vec2 boundsCenter_;
     float ceiling_ = 0;
     float clearance_ = 0;
+    float barButtonsTop_ = 0;
     Vec2 margin_;
 };
 

@@ -300,7 +300,15 @@ void WeaponGroup::SortingLayer(std::string_view layerName) {
 
 void WeaponGroup::SortOutWeapon() {
     const Rect field = GameSystem::Instance().WeaponPlaceBounds();
-    const Vec2 corner{field.min.x - FixStartX, field.max.y + FixStartY};
+    // The weapon that reaches the field's width ends its row, which it may overhang, so the rows are measured first and
+    // start where the widest of them is centred on the field.
+    float widest = 0;
+    for (float cursor = 0; const Weapon* weapon : weapons_) {
+        cursor += weapon->weaponScriptableObject->SizeX;
+        widest = std::max(widest, cursor);
+        if (cursor >= field.Size().x) cursor = 0;
+    }
+    const Vec2 corner{field.Center().x - widest / 2, field.max.y + FixStartY};
     Vec2 cursor;
     int rowStart = 0;
     for (int index = 0; index < WeaponCountNow(); ++index) {

@@ -18,8 +18,7 @@ struct PlaceWeaponData;
 /// saves them and announces their number. It stays at the world's origin, so local and world positions agree.
 class WeaponGroup final : public Component, public IWeaponCountSubject, public IWeaponClonerSubject {
 public:
-    /// How far the sorted rows start outside the field's top left corner.
-    static constexpr float FixStartX = 0.25f;
+    /// How far above the field's top the sorted rows start.
     static constexpr float FixStartY = 0.25f;
 
     void Init();
@@ -86,7 +85,7 @@ public:
     /// Hands the weapons that a lesson had lifted or reserved back to normal play.
     void EndLesson();
     void SortingLayer(std::string_view layerName);
-    /// Lays the weapons out in rows, the best first.
+    /// Lays the weapons out in rows, the best first, the widest row in the middle of the field.
     void SortOutWeapon();
     /// Plays a pooled particle effect at a world position.
     void PlayParticle(std::string_view name, Vec2 position);

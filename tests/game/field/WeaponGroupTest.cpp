@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/draw/SpriteRenderer.h"
@@ -108,6 +111,22 @@ public:
     /// Whether a tap at the centre of its box reaches it.
     bool CanBePicked(const Weapon& weapon) const { return Of(weapon).touchable; }
     Rect Box(const Weapon& weapon) const { return Of(weapon).rect; }
+    Rect Felt() const { return At("Field/Felt").rect; }
+
+    /// The middle of the widest row of weapons, a row being the boxes at one height.
+    float WidestRowCenter(const std::vector<Weapon*>& weapons) const {
+        std::map<int, std::pair<float, float>> rows;
+        for (const Weapon* weapon : weapons) {
+            const Rect box = Box(*weapon);
+            auto& [left, right] =
+                rows.try_emplace(static_cast<int>(std::lround(box.Center().y)), box.min.x, box.max.x).first->second;
+            left = std::min(left, box.min.x);
+            right = std::max(right, box.max.x);
+        }
+        const auto [left, right] =
+            std::ranges::max(rows | std::views::values, {}, [](const auto& row) { return row.second - row.first; });
+        return (left + right) / 2;
+    }
 
 private:
     /// The width of the wood around the felt, in world units.
@@ -150,7 +169,7 @@ protected:
     }
 };
 
-TEST_F(FieldShapeTest, ASortedFieldLiesOnTheFeltClearOfWhatSitsOnItsFrame) {
+TEST_F(FieldShapeTest, ASortedFieldLiesInTheMiddleOfTheFeltClearOfWhatSitsOnItsFrame) {
     // Platforms that give their weapons back may fill the field beyond its places, as far as the save allows.
     Game();
     const int most = ResourceStation::LoadJson<ValueTable>().WeaponMaxCount() + 4;
@@ -159,15 +178,19 @@ TEST_F(FieldShapeTest, ASortedFieldLiesOnTheFeltClearOfWhatSitsOnItsFrame) {
         for (int index = 0; index < most; ++index) levels.push_back(1 + index % 9);
         StartOnShape(height, Bench(levels));
         ASSERT_EQ(Weapons().WeaponCountNow(), most);
-        for (const int count : {most, most - 4, 1}) {
+        for (const int count : {most, most - 4, 9, 3, 1}) {
             SCOPED_TRACE(Format("{0} weapons on 540 x {1}", count, height));
             while (Weapons().WeaponCountNow() > count) WeaponAt(count).MoveOutGame();
             Weapons().SortOutWeapon();
             ExpectAllOnTheFelt();
 
             const FieldOnScreen field(Game());
+            const float weaponWidth = field.Box(WeaponAt(0)).Size().x;
+            EXPECT_NEAR(field.WidestRowCenter(Weapons().Weapons()), field.Felt().Center().x, weaponWidth / 6);
             for (int index = 0; index < count; ++index) {
                 EXPECT_TRUE(field.CanBePicked(WeaponAt(index))) << index;
+                // A restart brings every weapon back inside the field, so a sorted one must lie there already.
+                EXPECT_TRUE(FieldBounds().Contains(WeaponAt(index).Position())) << index;
                 if (index == 0) continue;
                 const Rect overlap = field.Box(WeaponAt(index)).Intersection(field.Box(WeaponAt(index - 1)));
                 EXPECT_TRUE(overlap.Size().x < 1 || overlap.Size().y < 1) << index;
@@ -180,11 +203,12 @@ TEST_F(FieldShapeTest, ClonedAndBoughtWeaponsLandOnTheFeltClearOfWhatSitsOnItsFr
     for (const int height : kShapes) {
         SCOPED_TRACE(Format("540 x {0}", height));
         StartOnShape(height, Bench({}));
-        // New weapons land anywhere in the field's bounds, so their corners are the worst places.
+        // New weapons land anywhere in the field's bounds, so their corners, and the middle of the top edge under the
+        // damage pill, are the worst places.
         const Rect bounds = FieldBounds();
-        for (const Vec2 corner :
-             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}})
-            Weapons().IniWeapon(corner, IdOf(40), eWeaponStateNow::Idle);
+        for (const Vec2 place : {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y},
+                                 Vec2{bounds.max.x, bounds.min.y}, Vec2{bounds.Center().x, bounds.max.y}})
+            Weapons().IniWeapon(place, IdOf(40), eWeaponStateNow::Idle);
         for (int index = 0; index < 12; ++index) {
             Weapons().CloneWeapon();
             Weapons().CloneWeapon(IdOf(1 + index));
