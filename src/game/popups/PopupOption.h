@@ -38,8 +38,8 @@ private:
     Routine LoadSave();
     /// Until `isAnswered` or the end of the budget.
     Routine WaitForAnswer(const char* phase, std::function<bool()> isAnswered);
-    /// Makes the text the local save. False, with nothing changed, when it is no save.
-    bool OverwriteLocalSave(const std::string& text) const;
+    /// Makes the text the local save. Otherwise nothing changes, and the answer is the message that says why.
+    std::optional<const char*> OverwriteLocalSave(const std::string& text) const;
     void KeepLocalSave();
     void EndInFailure(const char* messageID);
     static void Restart();
@@ -59,6 +59,8 @@ private:
     Status SavedGameRequestStatus_load = Status::TimeoutError;
     float TimeoutTimer = 0;
     bool isLoadAnswered_ = false;
+    /// Why the read gave no save that could take the local one's place.
+    const char* loadFailure_ = "Info_Connect_LoadFail";
     /// A request remembers this number, and its answer counts only while it is still the same.
     int failedConnects_ = 0;
 };

@@ -33,6 +33,7 @@ Routine PopupOption::Connect() {
     SavedGameMetadata.reset();
     SavedGameRequestStatus_open = SavedGameRequestStatus_load = Status::TimeoutError;
     isLoadAnswered_ = false;
+    loadFailure_ = "Info_Connect_LoadFail";
     TimeoutTimer = 0;
     UIStation::Canvas<PopupLoading>().Show();
 
@@ -52,7 +53,7 @@ Routine PopupOption::Connect() {
     co_await LoadSave();
     if (SavedGameRequestStatus_load != Status::Success) {
         Log::Info("Connect Fail In Load Save");
-        co_return EndInFailure("Info_Connect_LoadFail");
+        co_return EndInFailure(loadFailure_);
     }
 
     PlayerPrefsSystem::SetIsConnectGPS(true);
@@ -98,8 +99,10 @@ Routine PopupOption::LoadSave() {
             if (failures != failedConnects_) return;
             Log::Info("Load Request:" + device::ToText(status));
             isLoadAnswered_ = true;
-            const bool isUnusable = status == Status::Success && !OverwriteLocalSave(text);
-            SavedGameRequestStatus_load = isUnusable ? Status::BadInputError : status;
+            const std::optional<const char*> refusal =
+                status == Status::Success ? OverwriteLocalSave(text) : std::nullopt;
+            if (refusal) loadFailure_ = *refusal;
+            SavedGameRequestStatus_load = refusal ? Status::BadInputError : status;
         });
     Routine wait = WaitForAnswer("LoadSave", [this] { return isLoadAnswered_; });
     co_await std::move(wait);
@@ -117,16 +120,22 @@ Routine PopupOption::WaitForAnswer(const char* phase, std::function<bool()> isAn
 }
 
 // A text that reads but holds no progress, such as "{}", would start the game anew: it is as unreadable as any other.
-bool PopupOption::OverwriteLocalSave(const std::string& text) const {
+// The play time goes with the text in one commit, and the save is closed to this run only once both are written.
+std::optional<const char*> PopupOption::OverwriteLocalSave(const std::string& text) const {
     if (!SLMaster::HoldsProgress(text)) {
         Log::Error("The cloud save cannot be played");
-        return false;
+        return "Info_Connect_LoadFail";
     }
     Log::Info("Overwrite local save");
-    PlayerPrefsSystem::SetIsDelete(true);
+    const TimeSpan localPlayTime = PlayerPrefsSystem::TotalPlayTime();
     PlayerPrefsSystem::SetTotalPlayTime(SavedGameMetadata->playedTime);
-    PlayerDataSystem::Instance().SaveDataString(text);
-    return true;
+    if (!PlayerDataSystem::Instance().SaveDataString(text)) {
+        Log::Error("The local save stays, as the cloud save could not take its place");
+        PlayerPrefsSystem::SetTotalPlayTime(localPlayTime);
+        return "Info_Connect_SaveFail";
+    }
+    PlayerPrefsSystem::SetIsDelete(true);
+    return std::nullopt;
 }
 
 void PopupOption::KeepLocalSave() {

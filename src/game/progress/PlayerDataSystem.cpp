@@ -69,8 +69,8 @@ void PlayerDataSystem::Save(bool SkipCloudSave) {
     if (!PlayerPrefsSystem::IsDelete()) SLMaster->SaveData(*playerData_, SkipCloudSave);
 }
 
-void PlayerDataSystem::SaveDataString(const std::string& dataString) {
-    SLMaster->SaveDataString(dataString);
+bool PlayerDataSystem::SaveDataString(const std::string& dataString) {
+    return SLMaster->SaveDataString(dataString);
 }
 
 void PlayerDataSystem::Delete() {

@@ -40,7 +40,8 @@ public:
     Routine RunLoad();
     /// Does nothing once the save has been deleted or replaced in this run.
     void Save(bool SkipCloudSave);
-    void SaveDataString(const std::string& dataString);
+    /// Whether the text is the local save now.
+    bool SaveDataString(const std::string& dataString);
     void Delete();
 
     bool IsLoaded() const { return playerData_ != nullptr; }

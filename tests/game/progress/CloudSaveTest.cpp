@@ -1,9 +1,30 @@
+#include "common/FullDisk.h"
+#include "device/Device.h"
 #include "game/progress/PlayerPrefsSystem.h"
+#include "game/progress/save/EditorMaster.h"
 #include "game/services/GooglePlayServicesManager.h"
 #include "support/ProgressTest.h"
 
 namespace game {
 namespace {
+
+/// While it lives, the text cannot be kept aside as a replaced save, though the data folder and the preferences can
+/// still be written: a folder stands where its file would go.
+class KeepingBlocked {
+public:
+    explicit KeepingBlocked(std::string_view text)
+        : path_(device::Device::Current().DataPath() /
+                Format("ReplacedSave-{0}.txt", std::hash<std::string_view>{}(text))) {
+        std::filesystem::remove(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~KeepingBlocked() { std::filesystem::remove(path_); }
+    KeepingBlocked(const KeepingBlocked&) = delete;
+    KeepingBlocked& operator=(const KeepingBlocked&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
 
 class CloudSaveTest : public ProgressTest {
 protected:
@@ -72,6 +93,45 @@ TEST_F(CloudSaveTest, ALongerCloudCopyWithoutProgressLeavesTheLocalSave) {
         Run(2);
         EXPECT_EQ(LoadedChapter(), 9);
         EXPECT_TRUE(log.Contains("Use Cloud Save"));
+    }
+}
+
+TEST_F(CloudSaveTest, ALongerCloudCopyIsTakenOnlyOnceTheLocalSaveIsKept) {
+    player.SetChapter(3);
+    const std::string longer = WriteSaveText(player.PlayerData());
+    player.SetChapter(9);
+    player.Save(true);
+    device::GameServices& cloud = application.GetDevice().GameServices();
+    cloud.Commit({.name = cloud.UserName(), .isOpen = true}, longer, TimeSpan::FromDays(100), "", {});
+    Run(2);
+    {
+        const KeepingBlocked blocked(StoredText());
+        EXPECT_EQ(LoadedChapter(), 9);
+        EXPECT_TRUE(log.Contains("The local save could not be kept aside, Use Local Save"));
+    }
+    EXPECT_EQ(LoadedChapter(), 3);
+}
+
+// Either store gives up its local save only for a copy kept aside and the given text on the disk.
+TEST_F(CloudSaveTest, AGivenTextReplacesNoSaveThatCannotBeKept) {
+    const std::string local = R"({"SceneDatas":{"1":{"Chapter":9}}})", given = R"({"SceneDatas":{"1":{"Chapter":3}}})";
+    RootMaster device;
+    EditorMaster files;
+    for (SLMaster* store : std::initializer_list<SLMaster*>{&device, &files}) {
+        const auto chapter = [store] { return store->Load().SceneDatas.at(1).Chapter; };
+        ASSERT_TRUE(store->SaveDataString(local));
+        {
+            const KeepingBlocked blocked(local);
+            EXPECT_FALSE(store->SaveDataString(given));
+        }
+        EXPECT_EQ(chapter(), 9);
+        {
+            const FullDisk full;
+            EXPECT_FALSE(store->SaveDataString(given));
+        }
+        EXPECT_EQ(chapter(), 9);
+        EXPECT_TRUE(store->SaveDataString(given));
+        EXPECT_EQ(chapter(), 3);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "common/FullDisk.h"
+#include "common/RefusingDatabase.h"
 #include "common/TemporaryFolder.h"
 #include "engine/core/Files.h"
 #include "game/data/LocalizationTable.h"
@@ -48,6 +50,26 @@ protected:
         cloud.Commit({.name = settings.userName, .isOpen = true}, text, TimeSpan::FromDays(days), "", {});
         Game().Frames(2);
         cloud.SignOut();
+    }
+
+    /// Connects under the fault, which must refuse the restore, and finds the local game of 5 gems on the disk after
+    /// it.
+    template <class Fault>
+    void RestoreUnder(const char* logged) {
+        SCOPED_TRACE(logged);
+        log.Clear();
+        {
+            const Fault fault;
+            Connect("Info_Connect_SaveFail");
+            EXPECT_TRUE(log.Contains(logged));
+            // The notice that saving fails comes in front.
+            if (UIStation::IsOpen(eUI::NoSave)) Tap("PopupNoSave/ButtonX");
+            Tap("PopupInformation/ButtonClose");
+        }
+        Game().Wait(1);
+        ExpectNothingChanged(5);
+        CrashAndRestart();
+        ExpectNothingChanged(5);
     }
 
     void ExpectNothingChanged(int gems) {
@@ -205,6 +227,16 @@ TEST_F(SettingsTest, ARestoreKeepsTheLocalSaveThatItReplaces) {
     Tap("PopupInformation/ButtonClose");
     Start();
     EXPECT_EQ(ValueSystem::Instance().TotalGem(), 111);
+}
+
+// Without a copy of the local game kept aside, or with the cloud's game not on the disk, the restore must not happen:
+// the failed writes would otherwise reach the disk with the next frame's commit.
+TEST_F(SettingsTest, ARestoreThatCannotBeWrittenDoesNotHappen) {
+    Start(SaveBuilder::Veteran().Gems(5));
+    PutInCloud(SaveBuilder::Veteran().Gems(111).Text(), 100);
+    RestoreUnder<FullDisk>("The replaced save could not be kept");
+    RestoreUnder<RefusingDatabase>("The given save could not be written");
+    Connect("Info_Connect_Restart");
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ void EditorMaster::SaveData(const PlayerData& playerData, bool /*SkipCloudSave*/
     Save(playerData);
 }
 
-void EditorMaster::SaveDataString(const std::string& dataString) {
-    KeepReplaced({ReadFile(PathFile1).value_or(""), ReadFile(PathFile2).value_or("")}, dataString);
-    WriteBoth(dataString);
+bool EditorMaster::SaveDataString(const std::string& dataString) {
+    return KeepReplaced({ReadFile(PathFile1).value_or(""), ReadFile(PathFile2).value_or("")}, dataString) &&
+           WriteBoth(dataString);
 }
 
 void EditorMaster::DeleteSave() {

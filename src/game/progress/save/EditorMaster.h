@@ -21,7 +21,7 @@ public:
     Routine LoadData(Observer observer, std::stop_token cancellation) override;
     void Save(const PlayerData& playerData) override;
     void SaveData(const PlayerData& playerData, bool SkipCloudSave) override;
-    void SaveDataString(const std::string& dataString) override;
+    bool SaveDataString(const std::string& dataString) override;
     void DeleteSave() override;
     static void DeleteFile(const std::filesystem::path& path);
 

@@ -1,5 +1,7 @@
 #include "game/progress/save/RootMaster.h"
 
+#include <type_traits>
+
 #include "device/Device.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/SaveText.h"
@@ -41,6 +43,25 @@ void RequestData(const std::shared_ptr<CloudAnswers>& answers) {
                                                             answers->loadStatus = status;
                                                             answers->text = data;
                                                         });
+}
+
+/// What a key holds, to be put back as it was.
+using HeldValue = std::optional<device::Preferences::Value>;
+
+HeldValue HeldBy(std::string_view key) {
+    const device::Preferences::Value* value = SaveKeys().Find(key);
+    return value != nullptr ? HeldValue(*value) : std::nullopt;
+}
+
+void PutBack(std::string_view key, const HeldValue& held) {
+    if (!held) return SaveKeys().DeleteKey(key);
+    std::visit(
+        [key]<typename T>(const T& value) {
+            if constexpr (std::is_same_v<T, int>) SaveKeys().SetInt(key, value);
+            if constexpr (std::is_same_v<T, float>) SaveKeys().SetFloat(key, value);
+            if constexpr (std::is_same_v<T, std::string>) SaveKeys().SetString(key, value);
+        },
+        *held);
 }
 
 }  // namespace
@@ -114,13 +135,17 @@ PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
     Log::Info("Cloud Save:");
     Log::Info(text);
     Log::Info("=========================================");
-    if (auto record = ReadCopy(text)) {
-        // The next save overwrites the local copies with the cloud's game.
-        KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text);
-        return *std::move(record);
+    std::optional<PlayerData> record = ReadCopy(text);
+    if (!record) {
+        Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
+        return Load();
     }
-    Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
-    return Load();
+    // The next save overwrites the local copies with the cloud's game, so it may do so only once they are kept.
+    if (!KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text)) {
+        Log::Error("The local save could not be kept aside, Use Local Save");
+        return Load();
+    }
+    return *std::move(record);
 }
 
 void RootMaster::Save(const PlayerData& playerData) {
@@ -136,9 +161,18 @@ void RootMaster::SaveData(const PlayerData& playerData, bool SkipCloudSave) {
         HandOverToCloud(playerData);
 }
 
-void RootMaster::SaveDataString(const std::string& dataString) {
-    KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, dataString);
+// Committed at once, so that a success means the text is on the disk. A failed commit would try again with the next
+// frame's, so the keys are put back as they were: the replacement happens now or not at all.
+bool RootMaster::SaveDataString(const std::string& dataString) {
+    device::Preferences& keys = SaveKeys();
+    if (!KeepReplaced({keys.GetString(SaveKey1), keys.GetString(SaveKey2)}, dataString)) return false;
+    const HeldValue first = HeldBy(SaveKey1), second = HeldBy(SaveKey2);
     WriteBoth(dataString);
+    if (keys.Commit()) return true;
+    Log::Error("The given save could not be written, the local one stays");
+    PutBack(SaveKey1, first);
+    PutBack(SaveKey2, second);
+    return false;
 }
 
 void RootMaster::WriteBoth(const std::string& text) {

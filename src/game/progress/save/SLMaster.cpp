@@ -1,5 +1,7 @@
 #include "game/progress/save/SLMaster.h"
 
+#include <algorithm>
+
 #include "device/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -49,24 +51,25 @@ std::optional<PlayerData> SLMaster::ReadCopy(std::string_view text) {
 }
 
 // The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
-void SLMaster::KeepAside(Kept kind, std::string_view text) {
-    if (text.empty()) return;
+bool SLMaster::KeepAside(Kept kind, std::string_view text) {
+    if (text.empty()) return true;
     const bool isDamaged = kind == Kept::Damaged;
     const std::string name =
         Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", std::hash<std::string_view>{}(text));
     const std::filesystem::path path = device::Device::Current().DataPath() / name;
     const char* what = isDamaged ? "damaged" : "replaced";
-    if (WriteFileAtomically(path, text)) {
-        Log::Warning("The {0} save is kept as {1}", what, path.string());
-    } else {
+    if (!WriteFileAtomically(path, text)) {
         Log::Error("The {0} save could not be kept as {1}", what, path.string());
+        return false;
     }
+    Log::Warning("The {0} save is kept as {1}", what, path.string());
+    return true;
 }
 
-void SLMaster::KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement) {
-    for (const std::string_view copy : copies) {
-        if (copy != replacement) KeepAside(Kept::Replaced, copy);
-    }
+bool SLMaster::KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement) {
+    return std::ranges::all_of(copies, [replacement](std::string_view copy) {
+        return copy == replacement || KeepAside(Kept::Replaced, copy);
+    });
 }
 
 }  // namespace game

@@ -32,8 +32,9 @@ public:
     virtual void Save(const PlayerData& playerData) = 0;
     /// An upload reads the record when the cloud is ready for it, so the record must live as long as the store.
     virtual void SaveData(const PlayerData& playerData, bool SkipCloudSave) = 0;
-    /// Makes the text the local save, as it stands, after keeping aside the copies that it replaces.
-    virtual void SaveDataString(const std::string& dataString) = 0;
+    /// Makes the text the local save, as it stands, after keeping aside the copies that it replaces. False, with the
+    /// local save as it was, when a copy cannot be kept aside or the text cannot be written.
+    virtual bool SaveDataString(const std::string& dataString) = 0;
     virtual void DeleteSave() = 0;
 
     PlayerData NewData() const { return {}; }
@@ -47,10 +48,12 @@ protected:
 
     /// The playable record in a copy that holds progress. Any other copy is logged, kept aside and gives nothing.
     static std::optional<PlayerData> ReadCopy(std::string_view text);
-    /// Keeps the text as a file of the data folder, named after its kind and the text itself.
-    static void KeepAside(Kept kind, std::string_view text);
-    /// Keeps aside each local copy that the new text would replace by another.
-    static void KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement);
+    /// Keeps the text as a file of the data folder, named after its kind and the text itself. Whether it is kept, as
+    /// the empty text always is.
+    static bool KeepAside(Kept kind, std::string_view text);
+    /// Keeps aside each local copy that the new text would replace by another. Whether all of them are kept: a
+    /// replacement must not go ahead otherwise.
+    static bool KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement);
 };
 
 }  // namespace game
