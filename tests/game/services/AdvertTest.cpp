@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/GameSystem.h"
 #include "game/battle/cooldown/ProfitsUpSystem.h"
 #include "game/battle/cooldown/SpeedUpSystem.h"
@@ -8,14 +9,14 @@
 #include "game/popups/PopupBonusGem.h"
 #include "game/popups/PopupOffline.h"
 #include "game/popups/PopupWheelReward.h"
+#include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/services/AdsSystem.h"
-#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class AdvertTest : public GameTest {
+class AdvertTest : public BattleTest {
 protected:
     void Request() {
         AdsRewardVideoCallBack callBack;
@@ -165,6 +166,50 @@ TEST_F(AdvertTest, AFailedShowLoadsANewAdvert) {
     Request();
     Watch(5);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, TheCardPausesTheGameAsLeavingItDoes) {
+    // The share of the boss's time that has passed, by its bar.
+    const auto timePassed = [this] {
+        return 1 - FindNode("ImageTimerFill").LocalPosition().x / FindNode("RectTransformTimerMax").LocalPosition().x;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leaveAndComeBack;
+    } ways[] = {
+        {"advert",
+         [&] {
+             Request();
+             ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+             const float passed = timePassed();
+             Game().Wait(70);
+             EXPECT_EQ(timePassed(), passed);
+             Tap("AdvertClose");
+         }},
+        {"away", [&] { Game().Away(70); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Game().Crash();
+        Game().Start();
+        // The boss of this stage gives 30 seconds.
+        Fight(At(2, 10));
+        Game().Wait(10);
+        PlayerPrefsSystem::SetOfflineSaveMin(1);
+        const float before = timePassed();
+        way.leaveAndComeBack();
+
+        // Over twice the boss's time, but the fight goes on with what was left of it.
+        const float after = timePassed();
+        EXPECT_NEAR(after, before, 0.02f);
+        const double secondsLeft = (1 - after) * 30;
+        Game().Wait(secondsLeft - 0.3);
+        EXPECT_TRUE(Stage().CanAttack());
+        Game().Wait(0.6);
+        EXPECT_FALSE(Stage().CanAttack());
+        // The resume has added the minute away to those that wait for the next offline earnings.
+        EXPECT_EQ(PlayerPrefsSystem::OfflineSaveMin(), 2);
+    }
 }
 
 }  // namespace
