@@ -1,4 +1,6 @@
+#include "common/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/draw/Bitmap.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/GameSystem.h"
 #include "game/battle/cooldown/ProfitsUpSystem.h"
@@ -210,6 +212,33 @@ TEST_F(AdvertTest, TheCardPausesTheGameAsLeavingItDoes) {
         // The resume has added the minute away to those that wait for the next offline earnings.
         EXPECT_EQ(PlayerPrefsSystem::OfflineSaveMin(), 2);
     }
+}
+
+TEST_F(AdvertTest, NothingOfTheGameShowsThroughTheCard) {
+    Start(SaveBuilder::Veteran());
+    // The wheel is the brightest thing that a card may lie over.
+    Tap("richBox");
+    Tap("ButtonWheel");
+    Request();
+    ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+    Game().Wait(1);
+    const TemporaryFolder folder;
+    Game().Shot(folder / "card.png");
+    const Bitmap shot = Bitmap::FromPng(ReadFile(folder / "card.png").value());
+
+    // Around the panel there is nothing but the card's curtain, which is #140A18.
+    constexpr int kMargin = 20;
+    ASSERT_FALSE(shot.IsEmpty());
+    int seen = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const bool isMargin = x < kMargin || x >= shot.width - kMargin || y < kMargin || y >= shot.height - kMargin;
+            if (!isMargin) continue;
+            const std::uint8_t* pixel = shot.At(x, y);
+            if (pixel[2] != 0x14 || pixel[1] != 0x0A || pixel[0] != 0x18) ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the game show through the card";
 }
 
 }  // namespace
