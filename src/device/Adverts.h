@@ -40,6 +40,8 @@ public:
     virtual void Initialize(const std::string& appId) = 0;
     /// Makes an advert and starts loading it.
     virtual std::shared_ptr<RewardedAdvert> Load(const std::string& unitId, AdvertEvents events) = 0;
+    /// From the moment an advert's card goes up until it goes away. It covers the game, which is paused meanwhile.
+    virtual bool IsShowing() const = 0;
 };
 
 }  // namespace device

@@ -20,7 +20,13 @@ Application::Application(Options options, Clock& clock)
 
 void Application::Frame(float seconds) {
     if (isPaused_) return;
-    world_.Frame(seconds, [this] { device_.Poll(); });
+    FollowAdvert();
+    // The services' answers wait for the game, as they would on a phone.
+    if (isCovered_) {
+        world_.PausedFrame(seconds);
+    } else {
+        world_.Frame(seconds, [this] { device_.Poll(); });
+    }
     device_.Preferences().Commit();
 }
 
@@ -41,14 +47,40 @@ bool Application::WantsScreenshot() const {
 }
 
 void Application::SetPaused(bool isPaused) {
-    if (std::exchange(isPaused_, isPaused) == isPaused) return;
+    const bool wasPaused = IsGamePaused();
+    isPaused_ = isPaused;
+    TellPause(wasPaused);
+}
+
+void Application::SetFocus(bool hasFocus) {
+    const bool hadFocus = GameHasFocus();
+    hasFocus_ = hasFocus;
+    TellFocus(hadFocus);
+}
+
+void Application::FollowAdvert() {
+    const bool isCovered = device_.Adverts().IsShowing();
+    if (isCovered == isCovered_) return;
+    const bool wasPaused = IsGamePaused();
+    const bool hadFocus = GameHasFocus();
+    isCovered_ = isCovered;
+    // As a phone does for another app's screen: the focus goes before the pause, and comes back after the resume.
+    if (isCovered) TellFocus(hadFocus);
+    TellPause(wasPaused);
+    if (!isCovered) TellFocus(hadFocus);
+}
+
+void Application::TellPause(bool wasPaused) {
+    const bool isPaused = IsGamePaused();
+    if (isPaused == wasPaused) return;
     if (auto* audio = engine::AudioDevice::Current()) audio->SetPaused(isPaused);
     world_.NotifyPause(isPaused);
     FinishSaving();
 }
 
-void Application::SetFocus(bool hasFocus) {
-    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+void Application::TellFocus(bool hadFocus) {
+    const bool hasFocus = GameHasFocus();
+    if (hasFocus == hadFocus) return;
     world_.NotifyFocus(hasFocus);
     device_.Preferences().Commit();
 }

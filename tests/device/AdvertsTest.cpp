@@ -22,7 +22,9 @@ TEST(Adverts, EachShowingTellsItsStoryInOrder) {
         device->Faults() = row.faults;
         device->Adverts().Initialize("app");
         device->Adverts().SetPresenter([&](float, std::function<void(bool)> close) {
+            EXPECT_TRUE(device->Adverts().IsShowing());
             close(row.watched);
+            EXPECT_FALSE(device->Adverts().IsShowing()) << "the card has gone, though the game hears it later";
             close(true);
         });
         std::string story;

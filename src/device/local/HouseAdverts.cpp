@@ -45,8 +45,8 @@ void HouseAdverts::Present(const AdvertEvents& events) {
     constexpr float CardSeconds = 5;
     const std::function close = [this, events, isClosed = std::make_shared<bool>(false)](bool watched) {
         if (std::exchange(*isClosed, true)) return;
-        answers_.Post([this, events, watched] {
-            isShowing_ = false;
+        isShowing_ = false;
+        answers_.Post([events, watched] {
             if (watched) Tell(events.rewarded);
             Tell(events.closed);
         });

@@ -13,6 +13,7 @@ public:
     void SetPresenter(AdvertPresenter presenter) override { presenter_ = std::move(presenter); }
     void Initialize(const std::string& appId) override { appId_ = appId; }
     std::shared_ptr<RewardedAdvert> Load(const std::string& unitId, AdvertEvents events) override;
+    bool IsShowing() const override { return isShowing_; }
 
 private:
     class Advert;

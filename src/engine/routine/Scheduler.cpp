@@ -10,9 +10,10 @@ constexpr double kTimeTolerance = 1e-5;
 
 }  // namespace
 
-RoutineHandle Scheduler::Add(Routine routine) {
+RoutineHandle Scheduler::Add(Routine routine, const Tracked* owner) {
     const auto& task = tasks_.emplace_back(std::make_shared<RoutineTask>());
     task->stack.push_back(std::move(routine));
+    task->owner = owner;
     return RoutineHandle(task);
 }
 
@@ -21,12 +22,12 @@ void Scheduler::Begin(const RoutineHandle& handle) {
 }
 
 template <class Predicate>
-void Scheduler::StepWhere(Predicate isReady) {
+void Scheduler::StepWhere(Predicate isReady, const TakesPart& takesPart) {
     // Routines started meanwhile have had their first step already.
     const std::size_t count = tasks_.size();
     for (std::size_t index = 0; index < count; ++index) {
         RoutineTask& task = *tasks_[index];
-        if (!task.isStopped && isReady(task)) Step(task);
+        if (!task.isStopped && (!takesPart || takesPart(task.owner)) && isReady(task)) Step(task);
     }
 }
 
@@ -34,12 +35,12 @@ void Scheduler::RunFixedStep() {
     StepWhere([](const RoutineTask& task) { return task.wait.kind == Wait::Kind::FixedStep; });
 }
 
-void Scheduler::RunEndOfFrame() {
-    StepWhere([](const RoutineTask& task) { return task.wait.kind == Wait::Kind::EndOfFrame; });
+void Scheduler::RunEndOfFrame(const TakesPart& takesPart) {
+    StepWhere([](const RoutineTask& task) { return task.wait.kind == Wait::Kind::EndOfFrame; }, takesPart);
 }
 
-void Scheduler::RunDue() {
-    StepWhere([this](const RoutineTask& task) {
+void Scheduler::RunDue(const TakesPart& takesPart) {
+    const auto isDue = [this](const RoutineTask& task) {
         if (task.waitingSinceFrame == world_.FrameCount()) return false;
         switch (task.wait.kind) {
             case Wait::Kind::Frame: return true;
@@ -47,7 +48,8 @@ void Scheduler::RunDue() {
             case Wait::Kind::RealTime: return world_.RealTime() + kTimeTolerance >= task.dueTime;
             default: return false;
         }
-    });
+    };
+    StepWhere(isDue, takesPart);
 }
 
 void Scheduler::Step(RoutineTask& task) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ struct RoutineTask {
     Wait wait;
     double dueTime = 0;
     std::int64_t waitingSinceFrame = 0;
+    /// The component that started it, if any.
+    const Tracked* owner = nullptr;
     bool isStopped = false;
 };
 
@@ -26,19 +29,19 @@ public:
     explicit Scheduler(const World& world) : world_(world) {}
 
     /// Takes a routine in; `Begin` then runs its first step.
-    RoutineHandle Add(Routine routine);
+    RoutineHandle Add(Routine routine, const Tracked* owner = nullptr);
     void Begin(const RoutineHandle& handle);
 
     void RunFixedStep();
-    /// Steps the routines that wait for a frame or for a time that has come.
-    void RunDue();
-    void RunEndOfFrame();
+    /// Steps the routines that wait for a frame or for a time that has come, of the owners that take part.
+    void RunDue(const TakesPart& takesPart = {});
+    void RunEndOfFrame(const TakesPart& takesPart = {});
     void DropFinished();
     void Clear();
 
 private:
     template <class Predicate>
-    void StepWhere(Predicate isReady);
+    void StepWhere(Predicate isReady, const TakesPart& takesPart = {});
     void Step(RoutineTask& task);
 
     const World& world_;

@@ -16,7 +16,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     // Recorded before its first step, which may already deactivate the node.
     Scheduler& scheduler = World::Current().Routines();
-    const RoutineHandle handle = routines_.emplace_back(scheduler.Add(std::move(routine)));
+    const RoutineHandle handle = routines_.emplace_back(scheduler.Add(std::move(routine), this));
     scheduler.Begin(handle);
     return handle;
 }

@@ -24,6 +24,8 @@ public:
     void Destroy();
     /// Lets a top-level node survive scene loads.
     void KeepAcrossScenes() { isKept_ = true; }
+    /// It and everything below it go on in the frames that run while the game is paused (`World::PausedFrame`).
+    void SetRunsWhilePaused(bool runs) { runsWhilePaused_ = runs; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -187,6 +189,7 @@ private:
     bool isActiveSelf_ = true;
     bool isActive_ = false;
     bool isKept_ = false;
+    bool runsWhilePaused_ = false;
 };
 
 }  // namespace engine

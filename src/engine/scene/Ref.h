@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -23,6 +24,10 @@ private:
     friend class Ref;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+/// Whether a node or a component, or what a routine or a tween belongs to, takes part in a frame. Empty when
+/// everything does.
+using TakesPart = std::function<bool(const Tracked*)>;
 
 /// A pointer to a node or component that turns null when its target is destroyed. Plain pointers do for everything
 /// that lives as long as its holder, such as the nodes of one template.

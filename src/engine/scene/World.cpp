@@ -16,6 +16,10 @@ namespace {
 constexpr float kLongestFrame = 1.f / 3;
 constexpr float kLoadedProgress = 0.9f;
 
+bool TakesPartIn(const TakesPart& takesPart, const Tracked& object) {
+    return !takesPart || takesPart(&object);
+}
+
 }  // namespace
 
 World::World(Project project, float aspect)
@@ -55,31 +59,53 @@ void World::Frame(float seconds, const Action& afterInput) {
     AdvanceSceneLoad();
     events_->Dispatch();
     if (afterInput) afterInput();
+    RunFrame({});
+}
 
-    RunFirstFrames();
+void World::PausedFrame(float seconds) {
+    ++frameCount_;
+    deltaTime_ = std::min(seconds, kLongestFrame);
+
+    std::unordered_set<const Tracked*> running;
+    CollectRunningWhilePaused(*root_, /*isRunning=*/false, running);
+    events_->Dispatch();
+    RunFrame([&running](const Tracked* object) { return running.contains(object); });
+}
+
+void World::RunFrame(const TakesPart& takesPart) {
+    RunFirstFrames(takesPart);
+    // Game time stands still in a paused frame, so no fixed step falls due.
     for (; fixedTime_ + kFixedStep <= gameTime_; fixedTime_ += kFixedStep) routines_->RunFixedStep();
     // These walks go by index, since callbacks add to the list.
     for (std::size_t index = 0; index < scheduled_.size(); ++index) {
         Component& component = *scheduled_[index];
-        if (component.wantsFrames_ && component.isRunning_ && component.hadFirstFrame_) component.OnFrame();
+        if (component.wantsFrames_ && component.isRunning_ && component.hadFirstFrame_ &&
+            TakesPartIn(takesPart, component)) {
+            component.OnFrame();
+        }
     }
-    tweens_->Step(deltaTime_);
-    routines_->RunDue();
+    tweens_->Step(deltaTime_, takesPart);
+    routines_->RunDue(takesPart);
 
     // Once more, so that nothing made during this frame is drawn before it has set itself up.
-    RunFirstFrames();
+    RunFirstFrames(takesPart);
     for (std::size_t index = 0; index < scheduled_.size(); ++index) {
         Component& component = *scheduled_[index];
-        if (component.wantsLateFrames_ && component.isRunning_) component.OnLateFrame();
+        if (component.wantsLateFrames_ && component.isRunning_ && TakesPartIn(takesPart, component)) {
+            component.OnLateFrame();
+        }
     }
-    routines_->RunEndOfFrame();
+    routines_->RunEndOfFrame(takesPart);
     CleanUp();
 }
 
-void World::RunFirstFrames() {
+void World::RunFirstFrames(const TakesPart& takesPart) {
     for (std::size_t index = 0; index < scheduled_.size(); ++index) {
         Component& component = *scheduled_[index];
-        if (component.isRunning_ && !std::exchange(component.hadFirstFrame_, true)) component.OnFirstFrame();
+        if (component.isRunning_ && TakesPartIn(takesPart, component) &&
+            !std::exchange(component.hadFirstFrame_, true)) {
+            component.OnFirstFrame();
+        }
     }
 }
 
@@ -91,6 +117,15 @@ void World::CleanUp() {
     });
     routines_->DropFinished();
     std::exchange(garbage_, {});
+}
+
+void World::CollectRunningWhilePaused(const Node& node, bool isRunning, std::unordered_set<const Tracked*>& running) {
+    isRunning = isRunning || node.runsWhilePaused_;
+    if (isRunning) {
+        running.insert(&node);
+        for (const auto& component : node.components_) running.insert(component.get());
+    }
+    for (const auto& child : node.children_) CollectRunningWhilePaused(*child, isRunning, running);
 }
 
 void World::Schedule(Component& component) {

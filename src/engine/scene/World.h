@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -49,6 +50,10 @@ public:
     /// Runs one frame of `seconds` (at most a third of a second counts as game time): queued input, `afterInput`, first
     /// frames, fixed steps, per-frame callbacks, tweens, routines, late callbacks, end-of-frame routines, clean-up.
     void Frame(float seconds, const Action& afterInput = {});
+    /// Runs one frame of the nodes that run while the game is paused (`Node::SetRunsWhilePaused`): queued input, then
+    /// their callbacks, tweens and routines in the order of `Frame`. The rest of the world waits, and game time and
+    /// real time stand still, so what runs counts its time by `DeltaTime` alone.
+    void PausedFrame(float seconds);
     void NotifyPause(bool isPaused);
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
@@ -98,8 +103,13 @@ private:
     void Schedule(Component& component);
     void AdvanceSceneLoad();
     void OpenScene(const std::string& name);
-    void RunFirstFrames();
+    /// The work of a frame after its input, for what takes part in it.
+    void RunFrame(const TakesPart& takesPart);
+    void RunFirstFrames(const TakesPart& takesPart);
     void CleanUp();
+    /// Adds what runs while the game is paused at and below `node`: nodes and their components.
+    static void CollectRunningWhilePaused(const Node& node, bool isRunning,
+                                          std::unordered_set<const Tracked*>& running);
     void ForEachRunning(const std::function<void(Component&)>& call);
 
     static inline World* current_ = nullptr;

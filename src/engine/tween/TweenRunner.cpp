@@ -50,12 +50,12 @@ Tween TweenRunner::Add(Tracked* target, float seconds, std::function<TweenState:
     return Tween(state);
 }
 
-void TweenRunner::Step(float seconds) {
+void TweenRunner::Step(float seconds, const TakesPart& takesPart) {
     // Tweens that callbacks add start in the next frame.
     const std::size_t count = tweens_.size();
     for (std::size_t index = 0; index < count; ++index) {
         TweenState& state = *tweens_[index];
-        if (state.IsRunning()) state.Advance(seconds);
+        if (state.IsRunning() && (!takesPart || takesPart(state.target.Get()))) state.Advance(seconds);
     }
     std::erase_if(tweens_, [](const auto& state) { return !state->IsRunning(); });
 }

@@ -43,7 +43,8 @@ private:
 class TweenRunner {
 public:
     Tween Add(Tracked* target, float seconds, std::function<TweenState::Apply()> begin);
-    void Step(float seconds);
+    /// Advances the tweens whose targets take part; one without a target takes part only when everything does.
+    void Step(float seconds, const TakesPart& takesPart = {});
     void Kill(const Tracked& target, bool complete);
     void Clear();
 

@@ -21,6 +21,8 @@ void HouseAdvertCard::Describe(Fields& fields) {
 }
 
 void HouseAdvertCard::OnCreated() {
+    // The game is paused while the card is up, as for any advert; the card itself goes on.
+    GetNode().SetRunsWhilePaused(true);
     close_->onClick.Add([this] { Dismiss(); });
     collect_->onClick.Add([this] { Dismiss(); });
     device::Device::Current().Adverts().SetPresenter(std::bind_front(&HouseAdvertCard::Present, this));

@@ -40,10 +40,13 @@ TEST_F(OffersTest, OfflineEarningsAreCollectedOnceAndOnlyByTheButton) {
 TEST_F(OffersTest, TheAdvertDoublesTheEarningsThatWereShownWhenItWasAskedFor) {
     const int shown = ReturnToEarnings();
     Tap("playAds");
+    ASSERT_TRUE(Game().WaitFor("AdvertClose"));
+    // The game lies paused under the advert, and hears of this absence when the advert has gone.
     Game().Away(20 * 60);
-    const int later = ValueSystem::Instance().OfflineMoney().ToInt();
-    ASSERT_GT(later, shown);
+    EXPECT_EQ(ValueSystem::Instance().OfflineMoney().ToInt(), shown);
     SitThroughAdvert();
+    const int later = std::stoi(FindNode("textMoney").Get<Label>()->Text());
+    ASSERT_GT(later, shown);
     EXPECT_EQ(Coins(), 2 * shown + later);
     EXPECT_FALSE(IsOpen(eUI::Offline));
 }

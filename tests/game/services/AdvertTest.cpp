@@ -1,4 +1,7 @@
+#include "common/TemporaryFolder.h"
 #include "engine/core/Files.h"
+#include "engine/draw/Bitmap.h"
+#include "game/battle/BattleTest.h"
 #include "game/battle/GameSystem.h"
 #include "game/battle/cooldown/ProfitsUpSystem.h"
 #include "game/battle/cooldown/SpeedUpSystem.h"
@@ -8,14 +11,14 @@
 #include "game/popups/PopupBonusGem.h"
 #include "game/popups/PopupOffline.h"
 #include "game/popups/PopupWheelReward.h"
+#include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "game/services/AdsSystem.h"
-#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
-class AdvertTest : public GameTest {
+class AdvertTest : public BattleTest {
 protected:
     void Request() {
         AdsRewardVideoCallBack callBack;
@@ -165,6 +168,77 @@ TEST_F(AdvertTest, AFailedShowLoadsANewAdvert) {
     Request();
     Watch(5);
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdvertTest, TheCardPausesTheGameAsLeavingItDoes) {
+    // The share of the boss's time that has passed, by its bar.
+    const auto timePassed = [this] {
+        return 1 - FindNode("ImageTimerFill").LocalPosition().x / FindNode("RectTransformTimerMax").LocalPosition().x;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leaveAndComeBack;
+    } ways[] = {
+        {"advert",
+         [&] {
+             Request();
+             ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+             const float passed = timePassed();
+             Game().Wait(70);
+             EXPECT_EQ(timePassed(), passed);
+             Tap("AdvertClose");
+         }},
+        {"away", [&] { Game().Away(70); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Game().Crash();
+        Game().Start();
+        // The boss of this stage gives 30 seconds.
+        Fight(At(2, 10));
+        Game().Wait(10);
+        PlayerPrefsSystem::SetOfflineSaveMin(1);
+        const float before = timePassed();
+        way.leaveAndComeBack();
+
+        // Over twice the boss's time, but the fight goes on with what was left of it.
+        const float after = timePassed();
+        EXPECT_NEAR(after, before, 0.02f);
+        const double secondsLeft = (1 - after) * 30;
+        Game().Wait(secondsLeft - 0.3);
+        EXPECT_TRUE(Stage().CanAttack());
+        Game().Wait(0.6);
+        EXPECT_FALSE(Stage().CanAttack());
+        // The resume has added the minute away to those that wait for the next offline earnings.
+        EXPECT_EQ(PlayerPrefsSystem::OfflineSaveMin(), 2);
+    }
+}
+
+TEST_F(AdvertTest, NothingOfTheGameShowsThroughTheCard) {
+    Start(SaveBuilder::Veteran());
+    // The wheel is the brightest thing that a card may lie over.
+    Tap("richBox");
+    Tap("ButtonWheel");
+    Request();
+    ASSERT_TRUE(Game().WaitFor("AdvertClose", 7));
+    Game().Wait(1);
+    const TemporaryFolder folder;
+    Game().Shot(folder / "card.png");
+    const Bitmap shot = Bitmap::FromPng(ReadFile(folder / "card.png").value());
+
+    // Around the panel there is nothing but the card's curtain, which is #140A18.
+    constexpr int kMargin = 20;
+    ASSERT_FALSE(shot.IsEmpty());
+    int seen = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const bool isMargin = x < kMargin || x >= shot.width - kMargin || y < kMargin || y >= shot.height - kMargin;
+            if (!isMargin) continue;
+            const std::uint8_t* pixel = shot.At(x, y);
+            if (pixel[2] != 0x14 || pixel[1] != 0x0A || pixel[0] != 0x18) ++seen;
+        }
+    }
+    EXPECT_EQ(seen, 0) << "pixels of the game show through the card";
 }
 
 }  // namespace
