@@ -15,7 +15,6 @@
 #include "game/hud/CanvasMain.h"
 #include "game/popups/ShopElement.h"
 #include "game/progress/PlayerDataSystem.h"
-#include "game/progress/ValueSystem.h"
 #include "harness/LateGame.h"
 #include "harness/Table.h"
 #include "playtest/bot/Bot.h"
@@ -61,31 +60,42 @@ struct LongestSpell {
     }
 };
 
+/// The longest run of looks at which something held; each look stands for the step before it, so one look shows.
+struct LongestRun {
+    int looks = 0;
+    int longest = 0;
+    void Mark(bool holds) {
+        looks = holds ? looks + 1 : 0;
+        longest = std::max(longest, looks);
+    }
+    double Minutes() const { return longest * kStepSeconds / 60; }
+};
+
 /// The field is jammed while every place is taken and no two weapons on it can merge.
 bool IsFieldJammed() {
     game::WeaponGroup& field = game::GameSystem::Weapon_Group();
     return field.IsFull() && field.GetSameWeapons().empty();
 }
 
-/// Whether a row of the shop would let the player buy now, priced as the shop prices it.
-bool IsAWeaponAffordable() {
+bool IsShopOpen() {
+    const engine::Node* button = game::GameSystem::Instance().CanvasMain().GetNode().Search("shop");
+    return button && button->IsActive();
+}
+
+/// Whether the shop has a row that the player may buy for coins, locked and priced as the shop decides.
+bool IsACoinRowUnlocked() {
     game::PlayerDataSystem& player = game::PlayerDataSystem::Instance();
-    const game::ValueSystem& balances = game::ValueSystem::Instance();
-    const auto& weapons = game::ResourceStation::LoadJson<game::WeaponTable>();
-    const int gemLevel = weapons.Level(player.GetMaxWeapon()) - game::ShopElement::OFFSET_LEVEL;
-    for (int row = 1; row <= weapons.Count(); ++row) {
+    const int rows = game::ResourceStation::LoadJson<game::WeaponTable>().Count();
+    for (int row = 1; row <= rows; ++row) {
         const std::string weapon = game::Format("Weapon1_{0}", row);
-        if (player.Lock(weapon)) continue;
-        if (weapons.Level(weapon) == gemLevel ? balances.TotalGem() >= player.BigNewGemCost(weapon)
-                                              : balances.Money() >= player.GetNewMoneyCost(weapon))
-            return true;
+        if (!player.Lock(weapon) && !game::ShopElement::IsGemRow(weapon)) return true;
     }
     return false;
 }
 
-bool IsShopOpen() {
-    const engine::Node* button = game::GameSystem::Instance().CanvasMain().GetNode().Search("shop");
-    return button && button->IsActive();
+bool HasBoughtWithCoins() {
+    const auto& purchases = game::PlayerDataSystem::Instance().NowSceneData().WeaponBuyDatas;
+    return std::ranges::any_of(purchases, [](const auto& weapon) { return weapon.second.MoneyTimes > 0; });
 }
 
 void PrintMilestone(std::string_view what, const Milestone& milestone, double from, double to) {
@@ -106,9 +116,12 @@ int main(int argc, char** argv) {
     Milestone firstBossBeaten;
     Milestone firstBossLost;
     Milestone levelFifteen;
+    Milestone shopOpened;
+    Milestone firstCoinPurchase;
+    std::string bestAtFirstCoinPurchase;
     LongestWait newWeaponOrChapter;
     LongestSpell jam;
-    LongestSpell shutOutOfTheShop;
+    LongestRun nothingForCoins;
     std::string maxWeapon;
     int chapter = 0;
 
@@ -126,7 +139,10 @@ int main(int argc, char** argv) {
             chapter = player.GetChapter();
         }
         jam.Mark(IsFieldJammed(), minute);
-        shutOutOfTheShop.Mark(!IsShopOpen() && IsAWeaponAffordable(), minute);
+        shopOpened.Mark(IsShopOpen(), minute);
+        if (!firstCoinPurchase.minute && HasBoughtWithCoins()) bestAtFirstCoinPurchase = player.GetMaxWeapon();
+        firstCoinPurchase.Mark(HasBoughtWithCoins(), minute);
+        if (shopOpened.minute) nothingForCoins.Mark(!IsACoinRowUnlocked());
     }
 
     const double end = game.SecondsPlayed() / 60;
@@ -136,5 +152,10 @@ int main(int argc, char** argv) {
     PrintRow(fmt::format("longest wait for a weapon or chapter, minutes"), newWeaponOrChapter.Until(end), AtMost(20),
              fmt::format("over {:.0f} minutes; chapter {}, {}", end, chapter, maxWeapon));
     PrintRow("longest jam of the field, minutes", jam.longest, AtMost(1), "full, and no two weapons merge");
-    PrintRow("longest time a weapon was affordable but no shop was open, minutes", shutOutOfTheShop.longest, AtMost(2));
+    PrintRow("first purchase with coins, minute", firstCoinPurchase.minute.value_or(1e9), AtMost(6),
+             firstCoinPurchase.minute ? fmt::format("best weapon {}; the shop opened at minute {:.1f}",
+                                                    bestAtFirstCoinPurchase, shopOpened.minute.value_or(0))
+                                      : "never");
+    PrintRow("longest time after the shop opened with no row to buy for coins, minutes", nothingForCoins.Minutes(),
+             AtMost(0));
 }

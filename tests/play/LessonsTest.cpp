@@ -27,7 +27,7 @@ using Tip = eFeatureTip;
 
 constexpr Tip kOpeningTips =
     Tip::GameOpening | Tip::DragToPlatform | Tip::MergeWeapon | Tip::ClickStaff | Tip::MergeWeapon2;
-// The weapon shop opens with the boxes, before a weapon in it can be afforded.
+// The weapon shop opens with weapon 4 and its lesson comes before the boxes'.
 constexpr Tip kShopAndBoxTips = Tip::Weapon1_4 | Tip::Weapon1_6 | Tip::IAP | Tip::FreeGacha;
 constexpr Tip kLateLevelTips = Tip::PlayerLv7 | Tip::PlayerLv10 | Tip::PlayerLv12 | Tip::PlayerLv15;
 
@@ -81,7 +81,7 @@ std::vector<Lesson> AllLessons() {
         boss,
         boxes,
         daily,
-        WeaponLesson("ShopHint", Tip::Weapon1_7, Tip::PopupRate, 7),
+        WeaponLesson("Weapon7", Tip::Weapon1_7, Tip::PopupRate, 7),
         WeaponLesson("Rating", Tip::PopupRate, Tip::None, 12),
         LevelLesson("Level3", Tip::PlayerLv3, platform2 | kLateLevelTips, 3),
         LevelLesson("SecondPlatform", platform2, kLateLevelTips, 5),
@@ -170,7 +170,7 @@ TEST_P(ScreenShapeLessonsTest, HandLeadsThroughEveryLessonAndStaysInSight) {
         Game().Crash();
         Game().Start();
     }
-    for (const char* row : {"d3", "m5", "c3", "s5", "b2", "i2", "f2", "h2", "t5"}) {
+    for (const char* row : {"d3", "m5", "c3", "s5", "b2", "w6c", "i2", "f2", "h2", "t5"}) {
         EXPECT_TRUE(rowsWithHand.contains(row)) << row;
     }
 }
@@ -182,6 +182,24 @@ TEST_F(LessonsTest, NewPlayerIsFreeWithinTwoMinutesAndBeatsTheFirstBoss) {
     ASSERT_TRUE(bot.PlayUntil([] { return Tutorial().IsUnforce(); }, 120));
     ASSERT_TRUE(bot.PlayUntil([] { return PlayerDataSystem::Instance().GetChapter() == 2; }, 300));
     EXPECT_TRUE(Tutorial().HadTip(kOpeningTips | Tip::SlideAttck));
+}
+
+// Before the shop's lesson came with weapon 4, a save could have had the boxes' lessons and not the shop's.
+TEST_F(LessonsTest, SaveThatMissedOnlyTheShopGetsTheShopsLessonAndNoOtherAgain) {
+    const Tip had = kOpeningTips | Tip::SlideAttck | Tip::Weapon1_4 | Tip::Weapon1_5 | Tip::IAP | Tip::FreeGacha;
+    Start(SaveBuilder::Veteran()
+              .Tips(static_cast<int>(had))
+              .Scene("Level", 2)
+              .OwnedUpTo(5)
+              .Platforms({"Weapon1_5"})
+              .Field({"Weapon1_1", "Weapon1_2"}));
+    std::set<std::string> rows;
+    const auto watch = Game().afterFrame.Add([&] { rows.insert(Tutorial().CurrentStep().Step); });
+    EXPECT_TRUE(Finish(Tip::Weapon1_6 | Tip::PlayerHead)) << "stuck at row " << Tutorial().CurrentStep().Step;
+    Game().afterFrame.Remove(watch);
+    EXPECT_TRUE(rows.contains("w6c"));
+    EXPECT_FALSE(rows.contains("i1") || rows.contains("i2"));
+    ExpectFreePlay();
 }
 
 class EachLessonTest : public LessonsTest, public testing::WithParamInterface<Lesson> {};

@@ -238,6 +238,10 @@ Vec2 GameSystem::RichBoxPos() const {
     return canvasMain->RichBoxPos();
 }
 
+Vec2 GameSystem::ShopPos() const {
+    return canvasMain->ShopPos();
+}
+
 Vec2 GameSystem::HeadPosition() const {
     return canvasMain->HeadPosition();
 }

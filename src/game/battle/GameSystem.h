@@ -76,6 +76,7 @@ public:
     Vec2 ClonePos() const;
     Vec2 FromPos(Vec2 worldPos) const;
     Vec2 RichBoxPos() const;
+    Vec2 ShopPos() const;
     Vec2 HeadPosition() const;
 
     void Register(IInitialObserver& observer) override;

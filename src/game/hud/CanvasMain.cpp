@@ -187,6 +187,10 @@ Vec2 CanvasMain::RichBoxPos() const {
     return MainBottom->RichBoxPos();
 }
 
+Vec2 CanvasMain::ShopPos() const {
+    return MainBottom->ShopPos();
+}
+
 Node& CanvasMain::MainBottomTran() const {
     return MainBottom->GetNode();
 }

@@ -68,6 +68,7 @@ public:
     Vec2 HeadPosition() const;
     void WaitRichBoxIdle();
     Vec2 RichBoxPos() const;
+    Vec2 ShopPos() const;
     Node& MainBottomTran() const;
     void EnableGraphicRaycaster(bool enable);
 

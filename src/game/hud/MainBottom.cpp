@@ -248,6 +248,10 @@ Vec2 MainBottom::RichBoxPos() const {
     return PopupButtons->RichBoxPos();
 }
 
+Vec2 MainBottom::ShopPos() const {
+    return PopupButtons->ShopPos();
+}
+
 void MainBottom::WaitRichBoxIdle() {
     PopupButtons->WaitRichBoxIdle();
 }

@@ -33,6 +33,7 @@ public:
     void ShowSkill2Btn();
     void ShowSkill3Btn();
     Vec2 RichBoxPos() const;
+    Vec2 ShopPos() const;
     void WaitRichBoxIdle();
 
     void Describe(Fields& fields) override;

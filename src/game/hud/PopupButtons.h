@@ -21,6 +21,7 @@ public:
     void ShowShop();
 
     Vec2 RichBoxPos() const { return boxObj->Position(); }
+    Vec2 ShopPos() const { return shopObj->Position(); }
     /// Lifts the gem shop's button above the tutorial's curtain until it is tapped.
     void WaitRichBoxIdle();
 

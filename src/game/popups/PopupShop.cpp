@@ -10,6 +10,7 @@
 #include "game/popups/PopupKit.h"
 #include "game/popups/ShopElement.h"
 #include "game/progress/ValueSystem.h"
+#include "game/tutorial/TutorialSystem.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ void PopupShop::Hide() {
     ValueSystem::Instance().UnRegisterMoney(*this);
     ValueSystem::Instance().UnRegisterGem(*this);
     scrollView->ScrollToItem(0);
+    TutorialSystem::Instance().DoneStep("CloseShop");
 }
 
 void PopupShop::OnMoney(const BigValue& bigmoney) {

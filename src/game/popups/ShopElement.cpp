@@ -61,9 +61,13 @@ void ShopElement::onUpdateItem(int index) {
 }
 
 bool ShopElement::IsCostGem() {
-    const WeaponTable& weapons = ResourceStation::LoadJson<WeaponTable>();
-    isCostGem = weapons.Level(weaponID) == weapons.Level(PlayerDataSystem::Instance().GetMaxWeapon()) - OFFSET_LEVEL;
+    isCostGem = IsGemRow(weaponID);
     return isCostGem;
+}
+
+bool ShopElement::IsGemRow(std::string_view weaponID) {
+    const WeaponTable& weapons = ResourceStation::LoadJson<WeaponTable>();
+    return weapons.Level(weaponID) == weapons.Level(PlayerDataSystem::Instance().GetMaxWeapon()) - OFFSET_LEVEL;
 }
 
 void ShopElement::MarkPrice(const Sprite* sprite, const std::string& pric) {

@@ -19,6 +19,8 @@ public:
     void onUpdateItem(int index) override;
     /// Works the currency out anew and keeps it for the payment.
     bool IsCostGem();
+    /// Whether the shop sells that weapon for gems, as things stand now.
+    static bool IsGemRow(std::string_view weaponID);
 
     /// What the price strategies call.
     void MarkPrice(const Sprite* sprite, const std::string& pric);

@@ -199,8 +199,8 @@ bool TutorialSystem::RunHandEvent(const TutorialData& row) {
             shop.TakeOutFreeButton(TheaterRectTr());
         }
         Theater().BlockingNone();
-    } else if (event == "FingerIAP") {
-        CheckFinger().Set(true, game.RichBoxPos(), "Click");
+    } else if (event == "FingerIAP" || event == "FingerShop") {
+        CheckFinger().Set(true, event == "FingerIAP" ? game.RichBoxPos() : game.ShopPos(), "Click");
         Theater().BlockingNone();
     } else if (event == "ShowHeadTip") {
         game.SetHead(*Theater().PlayerGroup);

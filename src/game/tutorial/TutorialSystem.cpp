@@ -38,7 +38,7 @@ void TutorialSystem::ActiveTipTask() {
     for (const std::string& key : tutorialTable->TaskIDs()) {
         const std::optional<eFeatureTip> tip = ReadTip(key);
         const TutorialData& firstRow = tutorialTable->Tasks().at(key).front();
-        if (tip && !HadTip(*tip) && CheckPreCondition(firstRow)) return StartChain(firstRow);
+        if (tip && !HadTip(*tip) && !IsLessonHad(firstRow) && CheckPreCondition(firstRow)) return StartChain(firstRow);
     }
 }
 
@@ -47,11 +47,17 @@ void TutorialSystem::ActiveTipTask(eFeatureTip tip) {
     const auto chain = tutorialTable->Tasks().find(Format("{0:D8}", tip));
     if (chain == tutorialTable->Tasks().end()) return;
     const TutorialData& firstRow = chain->second.front();
-    if (firstRow.ID != currStep.ID && CheckPreCondition(firstRow)) StartChain(firstRow);
+    if (firstRow.ID != currStep.ID && !IsLessonHad(firstRow) && CheckPreCondition(firstRow)) StartChain(firstRow);
 }
 
 void TutorialSystem::ActiveTipTask(std::string_view tip) {
     if (const std::optional<eFeatureTip> member = ParseFeatureTip(tip)) ActiveTipTask(*member);
+}
+
+bool TutorialSystem::IsLessonHad(const TutorialData& row) const {
+    if (row.TouchTip.empty()) return false;
+    const std::optional<eFeatureTip> tip = ReadTip(row.TouchTip);
+    return tip && HadTip(*tip);
 }
 
 void TutorialSystem::StartChain(const TutorialData& firstRow) {
@@ -81,6 +87,10 @@ void TutorialSystem::DoneStep(std::string_view touchCondition) {
     if (!row.TouchTip.empty()) TouchTip(ReadTip(row.TouchTip).value_or(eFeatureTip::None));
     HideFinger();
     NextStep(row.NextStep);
+    if (currStep.ID != row.ID && IsLessonHad(currStep)) {
+        currStep = {};
+        return ActiveTipTask();
+    }
     if (IsTeaching() && CheckPreCondition(currStep)) ScheduleTask();
 }
 

@@ -94,6 +94,10 @@ private:
     /// A tip's value as the table writes it; anything else is logged and gives nothing.
     static std::optional<eFeatureTip> ReadTip(std::string_view text);
 
+    /// Whether the row would teach a tip that is done already. Such a lesson never comes back: neither a starter nor
+    /// the walk nor another chain's row leads into it. A running chain still goes on to its own rows, whose tip the
+    /// game or an earlier run may have set before they end what the chain began.
+    bool IsLessonHad(const TutorialData& row) const;
     void StartChain(const TutorialData& firstRow);
     /// Gives back the screen and the popup queue, which a replaced chain will never do itself.
     void ReleaseReplacedChain();

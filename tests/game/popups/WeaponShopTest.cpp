@@ -1,5 +1,8 @@
 #include "PopupTest.h"
+#include "game/data/WeaponTable.h"
 #include "game/field/WeaponGroup.h"
+#include "game/foundation/ResourceStation.h"
+#include "game/popups/ShopElement.h"
 
 namespace game {
 namespace {
@@ -61,6 +64,24 @@ TEST_F(WeaponShopTest, ARowFollowsTheBalance) {
     Game().Wait(2);
     Tap("2/buy");
     EXPECT_EQ(OnField("Weapon1_2"), 1);
+}
+
+// Coins always have something to buy, from weapon 4, when the shop opens, to the last weapon.
+TEST_F(WeaponShopTest, SomeUnlockedRowSellsForCoinsAtEveryBestWeapon) {
+    Start(SaveBuilder::Veteran().OwnedUpTo(3));
+    const int rows = ResourceStation::LoadJson<WeaponTable>().Count();
+    ASSERT_EQ(rows, 40);
+    for (int best = 4; best <= rows; ++best) {
+        const std::string bestID = Format("Weapon1_{0}", best);
+        Player().AddWeaponHave(bestID);
+        Player().SetMaxWeapon(bestID);
+        int forCoins = 0;
+        for (int row = 1; row <= rows; ++row) {
+            const std::string id = Format("Weapon1_{0}", row);
+            if (!Player().Lock(id) && !ShopElement::IsGemRow(id)) ++forCoins;
+        }
+        EXPECT_GT(forCoins, 0) << "best weapon " << best;
+    }
 }
 
 }  // namespace

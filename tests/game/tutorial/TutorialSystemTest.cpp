@@ -59,6 +59,26 @@ TEST_F(TutorialSystemTest, ChainWaitsForItsReportsAndSavesItsTip) {
     EXPECT_FALSE(Director().IsTeaching());
 }
 
+// A link into a lesson that is over ends the chain, and the walk goes on to one that is not; the chain's own rows
+// still play when their tip is done already.
+TEST_F(TutorialSystemTest, FinishedLessonIsNeverEnteredAgain) {
+    StartScript(R"({
+        "own": {"ID": "00004096", "Event": "DoneStep", "TouchTip": "4096", "NextStep": "ownAgain"},
+        "ownAgain": {"ID": "00004096", "Event": "CloneWeapon", "Parameter1": "Weapon1_3", "Parameter2": "1",
+                     "TouchCondition": "HaveWeapon", "TouchParameter1": "Weapon1_3", "TouchParameter2": "1",
+                     "TouchTip": "4096", "NextStep": "over"},
+        "over": {"ID": "00001024", "Event": "CloneWeapon", "Parameter1": "Weapon1_4", "Parameter2": "1",
+                 "TouchCondition": "HaveWeapon", "TouchParameter1": "Weapon1_4", "TouchParameter2": "1",
+                 "TouchTip": "1024"},
+        "next": {"ID": "67108864", "Event": "DoneStep", "TouchTip": "67108864"}})");
+    Director().ActiveTipTask(kFirst);
+    Game().Wait(4);
+    EXPECT_EQ(Field().GetWeapons("Weapon1_3").size(), 1u);
+    EXPECT_TRUE(Field().GetWeapons("Weapon1_4").empty());
+    EXPECT_TRUE(Director().HadTip(kSecond));
+    EXPECT_FALSE(Director().IsTeaching());
+}
+
 TEST_F(TutorialSystemTest, StartTestsDecideWhetherARowMayBegin) {
     StartScript("{}", SaveBuilder::Veteran().OwnedUpTo(3).Field({"Weapon1_1", "Weapon1_1"}));
     const std::pair<const char*, bool> cases[] = {

@@ -5,6 +5,7 @@
 #include "game/data/WeaponTable.h"
 #include "game/field/WeaponGroup.h"
 #include "game/foundation/ResourceStation.h"
+#include "game/popups/ShopElement.h"
 #include "game/progress/PlayerDataSystem.h"
 #include "game/progress/ValueSystem.h"
 #include "playtest/bot/Touch.h"
@@ -14,24 +15,28 @@ namespace playtest {
 using namespace game;
 
 std::optional<int> WeaponWorthBuying() {
-    constexpr int kGemRowBelowBest = 4;
     constexpr int kRowsCompared = 4;
     if (GameSystem::Weapon_Group().IsFull()) return std::nullopt;
 
     PlayerDataSystem& player = PlayerDataSystem::Instance();
-    const int gemRow = ResourceStation::LoadJson<WeaponTable>().Level(player.GetMaxWeapon()) - kGemRowBelowBest;
-    if (gemRow < 1) return std::nullopt;
-    // The price in gems doubles with each copy, so the rest of them is better spent on boxes.
-    const std::string forGems = Format("Weapon1_{0}", gemRow);
-    const bool isFirstCopy = player.GetWeaponBuyData(forGems).GemTimes == 0;
-    if (isFirstCopy && player.GetNewGemCost(forGems) <= ValueSystem::Instance().TotalGem()) return gemRow;
+    const int rows = ResourceStation::LoadJson<WeaponTable>().Count();
+    const auto row = [](int level) { return Format("Weapon1_{0}", level); };
+    for (int level = 1; level <= rows; ++level) {
+        if (!ShopElement::IsGemRow(row(level))) continue;
+        // The price in gems doubles with each copy, so the rest of them is better spent on boxes.
+        const bool isFirstCopy = player.GetWeaponBuyData(row(level)).GemTimes == 0;
+        if (isFirstCopy && player.GetNewGemCost(row(level)) <= ValueSystem::Instance().TotalGem()) return level;
+    }
 
-    const int top = gemRow - 1;
+    const auto isForCoins = [&](int level) { return !player.Lock(row(level)) && !ShopElement::IsGemRow(row(level)); };
+    int top = rows;
+    while (top >= 1 && !isForCoins(top)) --top;
     std::optional<int> best;
     BigValue bestPrice;
     BigValue bestPriceOfTopWorth;
     for (int level = top; level >= 1 && level > top - kRowsCompared; --level) {
-        const BigValue price = player.GetNewMoneyCost(Format("Weapon1_{0}", level));
+        if (!isForCoins(level)) continue;
+        const BigValue price = player.GetNewMoneyCost(row(level));
         const BigValue priceOfTopWorth = price * BigValue(1 << (top - level));
         if (best && priceOfTopWorth >= bestPriceOfTopWorth) continue;
         best = level;
