@@ -32,7 +32,9 @@ private:
 /// player, as full as the disk.
 bool IsDiskFull(int systemError);
 inline bool IsDiskFull(const std::error_code& error) {
-    return error.category() == std::system_category() && IsDiskFull(error.value());
+    const bool isSystemError =
+        error.category() == std::system_category() || error.category() == std::generic_category();
+    return isSystemError && IsDiskFull(error.value());
 }
 
 }  // namespace device
