@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
+#include "device/DataFolder.h"
 #include "device/DeviceError.h"
 #include "device/SetAside.h"
 #include "engine/core/Log.h"
@@ -21,19 +21,20 @@ struct DatabaseError : std::runtime_error {
 
     /// The plain error is what a sound database with the wrong tables gives.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
-    /// A file that may grow no further is, to the player, as full as the disk: only room helps.
-    bool IsFull() const {
-        const bool noRoom = systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
-        return code == SQLITE_FULL || (code == SQLITE_IOERR && noRoom);
-    }
+    bool IsFull() const { return code == SQLITE_FULL || (code == SQLITE_IOERR && IsDiskFull(systemError)); }
 
     int code;
-    /// The last error of the operating system; it tells why an input or output error happened.
+    /// The error of the operating system that the database met last; it tells why an input or output error happened.
     int systemError;
 };
 
 DeviceError CannotOpen(const std::filesystem::path& file, std::string_view problem) {
     return DeviceError(engine::Format("Cannot open {0}: {1}.", file.string(), problem));
+}
+
+DeviceError CannotOpen(const std::filesystem::path& file, std::string_view step, const std::error_code& error) {
+    return CannotOpen(
+        file, IsDiskFull(error) ? std::string("the disk is full") : engine::Format("{0}: {1}", step, error.message()));
 }
 
 /// The file may be missing, or be a link to a file. Opening a folder or a link that leads nowhere could not work, or
@@ -52,6 +53,53 @@ void RefuseAnythingButAFile(const std::filesystem::path& file) {
     throw CannotOpen(file, error ? error.message() : "it is not a plain file");
 }
 
+/// Where a carry-over makes the new file. It is written under one name and, once it is whole on the disk, renamed to
+/// the other, so that only a whole file ever goes in the place of the old one.
+struct CarryOverFiles {
+    explicit CarryOverFiles(const std::filesystem::path& target)
+        : file(target), building(target.string() + ".building"), built(target.string() + ".carried") {}
+
+    std::filesystem::path file;
+    std::filesystem::path building;
+    std::filesystem::path built;
+};
+
+/// A file and the journals that the database keeps beside it.
+void RemoveDatabase(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + suffix, ignored);
+}
+
+/// Puts a whole new file in the place of the one it was carried from, which has been set aside by then. That one's
+/// write-ahead log goes first: left beside the new file, it would be read as part of it.
+void PutCarriedFileInPlace(const CarryOverFiles& files) {
+    std::error_code error;
+    if (!std::filesystem::exists(files.built, error)) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!error) std::filesystem::remove(files.file.string() + suffix, error);
+    }
+    if (!error) std::filesystem::rename(files.built, files.file, error);
+    if (!error) error = SyncFolder(files.file.parent_path());
+    if (error) throw CannotOpen(files.file, "the new file cannot take its place", error);
+}
+
+/// The system's error behind the last failure of a call. The database keeps it for what fails while a statement runs,
+/// but a failed write of a commit is kept only by the file that refused it: the write-ahead log or the file itself.
+int SystemError(sqlite3* connection) {
+    if (const int error = sqlite3_system_errno(connection); error != 0) return error;
+    for (const int pointer : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* file = nullptr;
+        int error = 0;
+        if (sqlite3_file_control(connection, "main", pointer, &file) == SQLITE_OK && file != nullptr &&
+            file->pMethods != nullptr &&
+            file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+            return error;
+        }
+    }
+    return 0;
+}
+
 template <typename T>
 T ValueOr(const Preferences::Value* value, T fallback) {
     const T* typed = std::get_if<T>(value);
@@ -63,9 +111,7 @@ T ValueOr(const Preferences::Value* value, T fallback) {
 /// The file behind the preferences. Every failure is a `DatabaseError`.
 class Preferences::Database {
 public:
-    using Values = decltype(Preferences::values_);
-
-    /// Only reads: a file that is not the game's own must be set aside as it was.
+    /// Only reads until `TakeOver`: a file that is not the game's own must be set aside as it was.
     explicit Database(const std::filesystem::path& file) {
         sqlite3* connection = nullptr;
         const int code = sqlite3_open(file.c_str(), &connection);
@@ -74,7 +120,11 @@ public:
         if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError(SQLITE_READONLY, "the file is read-only");
         // Closing folds the write-ahead log into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        CheckIntegrity();
+    }
+
+    void CheckIntegrity() {
+        const Statement check = Prepare("PRAGMA quick_check(1)");
+        if (!Step(check) || ColumnText(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
     }
 
     /// Whether the file holds nothing or the one table that the game makes, with nothing beside it that could change
@@ -101,20 +151,30 @@ public:
         Execute(CreateTable);
     }
 
+    /// Makes the table of a new file and writes `values` into it. The file keeps no journal when it closes.
+    void Fill(const Values& values) {
+        Execute("PRAGMA synchronous=FULL");
+        Execute(CreateTable);
+        std::set<std::string> keys;
+        for (const auto& entry : values) keys.insert(entry.first);
+        Write(keys, values);
+    }
+
     /// In a table that allows several rows of a key, the last written is the one that counts.
     Values ReadAll() {
         Values values;
-        Statement rows = TryPrepare("SELECT key, value FROM preferences ORDER BY rowid");
-        if (!rows) rows = Prepare("SELECT key, value FROM preferences");
-        while (Step(rows)) {
-            if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL) continue;
-            const std::string key = ColumnText(rows, 0);
-            switch (sqlite3_column_type(rows.get(), 1)) {
-                case SQLITE_NULL: break;
-                case SQLITE_INTEGER: values[key] = sqlite3_column_int(rows.get(), 1); break;
-                case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
-                default: values[key] = ColumnText(rows, 1);
-            }
+        ReadInto(values);
+        return values;
+    }
+
+    /// What a damaged file still gives: the rows before the first that cannot be read.
+    Values ReadWhatCanBeRead() {
+        Values values;
+        try {
+            // Otherwise a file that was cut short cannot be read at all. Nothing is written here.
+            Execute("PRAGMA writable_schema=ON");
+            ReadInto(values);
+        } catch (const DatabaseError&) {
         }
         return values;
     }
@@ -147,13 +207,22 @@ private:
 
     void Check(int code) const {
         if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
-        // The failed write of a commit leaves its error in errno alone.
-        throw DatabaseError(code, sqlite3_errmsg(connection_.get()), errno);
+        throw DatabaseError(code, sqlite3_errmsg(connection_.get()), SystemError(connection_.get()));
     }
 
-    void CheckIntegrity() {
-        const Statement check = Prepare("PRAGMA quick_check(1)");
-        if (!Step(check) || ColumnText(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, "the file is damaged");
+    void ReadInto(Values& values) {
+        Statement rows = TryPrepare("SELECT key, value FROM preferences ORDER BY rowid");
+        if (!rows) rows = Prepare("SELECT key, value FROM preferences");
+        while (Step(rows)) {
+            if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL) continue;
+            const std::string key = ColumnText(rows, 0);
+            switch (sqlite3_column_type(rows.get(), 1)) {
+                case SQLITE_NULL: break;
+                case SQLITE_INTEGER: values[key] = sqlite3_column_int(rows.get(), 1); break;
+                case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
+                default: values[key] = ColumnText(rows, 1);
+            }
+        }
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -205,32 +274,81 @@ private:
 
 Preferences::Preferences(const std::filesystem::path& file) {
     RefuseAnythingButAFile(file);
-    decltype(values_) carried;
-    for (bool isFirstTry = true;; isFirstTry = false) {
-        std::string problem = "it was not made by the game";
-        try {
-            auto database = std::make_unique<Database>(file);
-            if (database->IsOurs()) {
-                database->TakeOver();
-                values_ = database->ReadAll();
-                database_ = std::move(database);
-                break;
-            }
-            carried = database->ReadAll();
-        } catch (const DatabaseError& error) {
-            if (!isFirstTry || !error.IsDamage()) throw CannotOpen(file, error.what());
-            problem = error.what();
-        }
-        if (!isFirstTry || !SetAside(file, {"-wal", "-shm"})) throw CannotOpen(file, problem);
+    try {
+        Open(file);
+    } catch (const DatabaseError& error) {
+        throw CannotOpen(file, error.IsFull() ? "the disk is full" : error.what());
     }
-    if (carried.empty()) return;
-    // Saved at once, so that they are in the new file even if the game ends before it saves again.
-    engine::Log::Warning("{0} preferences of the file set aside go into a new {1}", carried.size(), file.string());
-    for (auto& [key, value] : carried) Set(key, std::move(value));
-    Commit();
 }
 
 Preferences::~Preferences() = default;
+
+// A kill may come at any moment of this: until the new file is in place, the old one is where it was, and the next
+// start carries it over again.
+void Preferences::Open(const std::filesystem::path& file) {
+    const CarryOverFiles files(file);
+    PutCarriedFileInPlace(files);
+
+    std::string problem = "it was not made by the game";
+    Values carried;
+    try {
+        auto database = std::make_unique<Database>(file);
+        database->CheckIntegrity();
+        if (database->IsOurs()) {
+            database->TakeOver();
+            values_ = database->ReadAll();
+            database_ = std::move(database);
+            if (values_.empty()) CarryOverWhatWasSetAside(file);
+            return;
+        }
+        carried = database->ReadAll();
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        problem = error.what();
+        carried = Database(file).ReadWhatCanBeRead();
+    }
+
+    std::error_code error;
+    if (!SetAside(file, {"-wal"}, error)) throw CannotOpen(file, problem + ", and it cannot be set aside", error);
+    RemoveDatabase(files.building);
+    try {
+        Database(files.building).Fill(carried);
+    } catch (const DatabaseError&) {
+        RemoveDatabase(files.building);
+        throw;
+    }
+    std::filesystem::rename(files.building, files.built, error);
+    if (!error) error = SyncFolder(file.parent_path());
+    if (error) throw CannotOpen(file, "the new file cannot be made", error);
+    PutCarriedFileInPlace(files);
+    if (!carried.empty()) {
+        engine::Log::Warning("{0} preferences of the file set aside went into a new {1}", carried.size(),
+                             file.string());
+    }
+
+    auto database = std::make_unique<Database>(file);
+    database->TakeOver();
+    values_ = database->ReadAll();
+    database_ = std::move(database);
+}
+
+// A file that holds nothing is new. An older game could be stopped between setting a file aside and carrying what it
+// held, and then left it in the copy alone.
+void Preferences::CarryOverWhatWasSetAside(const std::filesystem::path& file) {
+    const std::optional<std::filesystem::path> aside = LastSetAside(file);
+    if (!aside) return;
+    Values carried;
+    try {
+        carried = Database(*aside).ReadWhatCanBeRead();
+    } catch (const DatabaseError&) {
+        return;
+    }
+    if (carried.empty()) return;
+    engine::Log::Warning("{0} preferences of {1} go into the empty {2}", carried.size(), aside->string(),
+                         file.string());
+    for (auto& [key, value] : carried) Set(key, std::move(value));
+    Commit();
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
     const auto found = values_.find(key);

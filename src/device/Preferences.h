@@ -24,9 +24,9 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// A damaged file is renamed aside and the store starts empty. So is a database that the game did not make, whose
-    /// own rules could lose or pile up writes, but what it holds is carried into the new file. Throws `DeviceError`
-    /// when the file cannot be opened, or when the path is a folder or a link that leads nowhere.
+    /// A damaged file, or a database that the game did not make, whose own rules could lose or pile up writes, is kept
+    /// aside, and what can be read of it is carried into a new file. Throws `DeviceError` when the file cannot be
+    /// opened, or when the path is a folder or a link that leads nowhere; its message says so when the disk is full.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 
@@ -51,11 +51,14 @@ public:
 
 private:
     class Database;
+    using Values = std::map<std::string, Value, std::less<>>;
 
+    void Open(const std::filesystem::path& file);
+    void CarryOverWhatWasSetAside(const std::filesystem::path& file);
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<Database> database_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::set<std::string> changed_;
     std::optional<SaveFailure> failure_;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "device/TestDevice.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -67,7 +69,13 @@ TEST_F(GameServicesTest, ADamagedCopyIsSetAsideAndRefusedRequestsSayWhy) {
     ASSERT_TRUE(engine::WriteFileAtomically(cloud / "player/player.save", "rubbish"));
     const SavedGame game = Connect(first);
     EXPECT_EQ(Upload(first, game, "fresh", 1), SavedGameStatus::Success);
-    EXPECT_EQ(engine::ReadFile(cloud / "player/player.save.damaged-1"), "rubbish");
+    int copies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cloud / "player")) {
+        if (!std::regex_match(entry.path().filename().string(), std::regex(R"(player\.save\.damaged-\d+)"))) continue;
+        EXPECT_EQ(engine::ReadFile(entry.path()), "rubbish");
+        ++copies;
+    }
+    EXPECT_EQ(copies, 1);
 
     EXPECT_EQ(Upload(first, {}, "no handle", 2), SavedGameStatus::BadInputError);
     first->GameServices().SignOut();

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <regex>
+
 #include "common/FullDisk.h"
 #include "common/TemporaryFolder.h"
 #include "device/DeviceError.h"
@@ -12,9 +14,13 @@
 namespace device {
 namespace {
 
-void Execute(const std::filesystem::path& file, const char* sql) {
+enum class LogOnClose { Folded, Kept };
+
+/// A kept log leaves what the statements wrote in the write-ahead log alone, as a program that was stopped does.
+void Execute(const std::filesystem::path& file, const char* sql, LogOnClose log = LogOnClose::Folded) {
     sqlite3* connection = nullptr;
     sqlite3_open(file.c_str(), &connection);
+    if (log == LogOnClose::Kept) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
     sqlite3_close(connection);
 }
@@ -31,8 +37,30 @@ int CountRows(const std::filesystem::path& file, std::string_view key) {
     return rows;
 }
 
+/// Another program's database, whose rows are all still in its write-ahead log.
+constexpr const char* ForeignWithLog =
+    "PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT, value);"
+    "INSERT INTO preferences VALUES('GameSave1', 'old'), ('GameSave1', 'save'), ('IsMuteBGM', 1)";
+
 class PreferencesTest : public testing::Test {
 protected:
+    /// The content of each copy set aside, by name.
+    std::map<std::string, std::string> KeptAside() const {
+        static const std::regex name(R"(preferences\.db\.damaged-\d+)");
+        std::map<std::string, std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string fileName = entry.path().filename().string();
+            if (std::regex_match(fileName, name)) kept[fileName] = engine::ReadFile(entry.path()).value();
+        }
+        return kept;
+    }
+
+    void PutBack(const std::string& content, const std::string& writeAheadLog) {
+        ASSERT_TRUE(engine::WriteFileAtomically(file, content));
+        ASSERT_TRUE(engine::WriteFileAtomically(file.string() + "-wal", writeAheadLog));
+        std::filesystem::remove(file.string() + "-shm");
+    }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder / "preferences.db";
     engine::Log::Capture log;
@@ -87,25 +115,34 @@ TEST_F(PreferencesTest, AFailedCommitWritesNothingSaysWhyAndIsTriedAgain) {
     EXPECT_EQ(Preferences(file).GetInt("b"), 2);
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnchanged) {
+TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUnchangedAndWhatCanBeReadCarriedOver) {
     {
         Preferences preferences(file);
+        preferences.SetInt("settings", 1);
+        preferences.Commit();
         preferences.SetString("save", std::string(50'000, 'x'));
         preferences.Commit();
     }
     const std::string sound = engine::ReadFile(file).value();
-    const std::string damaged[] = {"not a database at all", sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(4096, 4096, 4096, '\xFF')};
-    for (const std::string& content : damaged) {
+    const auto garbled = [&](int page) { return std::string(sound).replace(page * 4096, 4096, 4096, '\xFF'); };
+    // The settings are in the table's first page and the save runs on over later ones.
+    const std::pair<std::string, bool> damaged[] = {{"not a database at all", false},
+                                                    {sound.substr(0, sound.size() / 2), true},
+                                                    {garbled(1), false},
+                                                    {garbled(6), true}};
+    for (const auto& [content, keepsSettings] : damaged) {
+        SCOPED_TRACE(content.size());
         ASSERT_TRUE(engine::WriteFileAtomically(file, content));
-        Preferences preferences(file);
-        EXPECT_FALSE(preferences.HasKey("save"));
-        preferences.SetInt("works", 1);
-        EXPECT_TRUE(preferences.Commit());
+        {
+            Preferences preferences(file);
+            EXPECT_EQ(preferences.GetInt("settings"), keepsSettings ? 1 : 0);
+            EXPECT_FALSE(preferences.HasKey("save"));
+        }
+        EXPECT_EQ(Preferences(file).GetInt("settings"), keepsSettings ? 1 : 0);
     }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(engine::ReadFile(engine::Format("{0}.damaged-{1}", file.string(), i + 1)) == damaged[i]) << i;
-    }
+    std::vector<std::string> kept;
+    for (const auto& entry : KeptAside()) kept.push_back(entry.second);
+    for (const auto& entry : damaged) EXPECT_EQ(std::ranges::count(kept, entry.first), 1);
 }
 
 TEST_F(PreferencesTest, ADatabaseTheGameDidNotMakeIsSetAsideAndWhatItHoldsCarriedOver) {
@@ -145,10 +182,116 @@ TEST_F(PreferencesTest, ADatabaseTheGameDidNotMakeIsSetAsideAndWhatItHoldsCarrie
                 EXPECT_TRUE(preferences.Commit());
             }
         }
-        EXPECT_TRUE(engine::ReadFile(file.string() + ".damaged-1") == original);
+        EXPECT_THAT(KeptAside(), testing::ElementsAre(testing::Pair(testing::_, original)));
         EXPECT_EQ(Preferences(file).GetString("GameSave1"), "the longest save");
         EXPECT_EQ(CountRows(file, "GameSave1"), 1);
         EXPECT_EQ(Preferences(file).GetInt("IsMuteBGM"), holdsASave ? 1 : 0);
+    }
+}
+
+TEST_F(PreferencesTest, TheSameFileSetAsideAgainMakesOneCopyAndReplacesNoOther) {
+    Execute(file, ForeignWithLog, LogOnClose::Kept);
+    const std::string foreign = engine::ReadFile(file).value();
+    const std::string foreignLog = engine::ReadFile(file.string() + "-wal").value();
+    for (int start = 0; start < 3; ++start) {
+        PutBack(foreign, foreignLog);
+        const Preferences preferences(file);
+        EXPECT_EQ(preferences.GetString("GameSave1"), "save");
+        EXPECT_EQ(preferences.GetInt("IsMuteBGM"), 1);
+    }
+    const auto kept = KeptAside();
+    ASSERT_EQ(kept.size(), 1u);
+    const std::filesystem::path copy = folder / kept.begin()->first;
+    EXPECT_TRUE(kept.begin()->second == foreign);
+    EXPECT_TRUE(engine::ReadFile(copy.string() + "-wal") == foreignLog);
+
+    // A copy that has changed since, as when a player rescues from it, is another file.
+    ASSERT_TRUE(engine::WriteFileAtomically(copy, "rescued"));
+    PutBack(foreign, foreignLog);
+    EXPECT_EQ(Preferences(file).GetString("GameSave1"), "save");
+    EXPECT_EQ(engine::ReadFile(copy), "rescued");
+    EXPECT_EQ(KeptAside().size(), 2u);
+}
+
+// Each is what a start that was killed at some moment of a carry-over leaves.
+TEST_F(PreferencesTest, AStartStoppedInTheMiddleOfACarryOverLosesNothing) {
+    const char* const foreign =
+        "CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES('GameSave1', 'save')";
+    const char* const ours = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+    const std::filesystem::path olderCopy = folder / "preferences.db.damaged-1";
+    const std::filesystem::path building = file.string() + ".building";
+    const std::filesystem::path built = file.string() + ".carried";
+    struct Stop {
+        const char* when;
+        std::function<void()> leave;
+        const char* save;
+    };
+    const Stop stops[] = {
+        {"an older game had set the file aside and made an empty one",
+         [&] {
+             Execute(olderCopy, foreign);
+             Execute(file, ours);
+         },
+         "save"},
+        {"an older game had set the file aside and made none", [&] { Execute(olderCopy, foreign); }, "save"},
+        {"the new file was being written",
+         [&] {
+             Execute(file, ForeignWithLog, LogOnClose::Kept);
+             ASSERT_TRUE(engine::WriteFileAtomically(building, "half of it"));
+         },
+         "save"},
+        // The log of the file set aside must not be read as the new file's.
+        {"the new file was whole",
+         [&] {
+             Execute(file, ForeignWithLog, LogOnClose::Kept);
+             Execute(built,
+                     "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                     "INSERT INTO preferences VALUES('GameSave1', 'carried')");
+         },
+         "carried"},
+    };
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.when);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        stop.leave();
+        EXPECT_EQ(Preferences(file).GetString("GameSave1"), stop.save);
+        EXPECT_EQ(Preferences(file).GetString("GameSave1"), stop.save);
+        EXPECT_EQ(CountRows(file, "GameSave1"), 1);
+        EXPECT_FALSE(std::filesystem::exists(building));
+        EXPECT_FALSE(std::filesystem::exists(built));
+    }
+}
+
+TEST_F(PreferencesTest, AStartOnAFullDiskSaysSoAndChangesNothing) {
+    Execute(folder / "foreign.db",
+            "CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES('GameSave1', 'save')");
+    Execute(folder / "logged.db", ForeignWithLog, LogOnClose::Kept);
+    struct Start {
+        const char* what;
+        std::optional<std::string> content;
+        std::optional<std::string> writeAheadLog;
+    };
+    const Start starts[] = {
+        {"a first start", std::nullopt, std::nullopt},
+        {"another program's file", engine::ReadFile(folder / "foreign.db"), std::nullopt},
+        {"another program's file with a log", engine::ReadFile(folder / "logged.db"),
+         engine::ReadFile(folder / "logged.db-wal")},
+        {"a damaged file", "not a database at all", std::nullopt},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+        ASSERT_TRUE(!start.content || engine::WriteFileAtomically(file, *start.content));
+        ASSERT_TRUE(!start.writeAheadLog || engine::WriteFileAtomically(file.string() + "-wal", *start.writeAheadLog));
+        {
+            const FullDisk full;
+            EXPECT_THAT([&] { Preferences{file}; },
+                        testing::ThrowsMessage<DeviceError>(testing::HasSubstr("the disk is full")));
+        }
+        EXPECT_TRUE(!start.content || engine::ReadFile(file) == start.content);
+        EXPECT_TRUE(!start.writeAheadLog || engine::ReadFile(file.string() + "-wal") == start.writeAheadLog);
+        EXPECT_TRUE(KeptAside().empty());
     }
 }
 
