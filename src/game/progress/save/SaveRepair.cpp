@@ -72,8 +72,7 @@ private:
     void RepairMoney(const char* name, std::string& text) {
         const BigValue amount = BigValue::Parse(text).value_or(BigValue());
         if (IsAmountInRange(amount)) return;
-        const BigValue most = BigValue(10).Pow(kMostAmountDigits - 2);
-        text = std::clamp(amount.Floor(), BigValue(), most).ToExponentString();
+        text = std::clamp(amount.Floor(), BigValue(), RepairedAmountCeiling()).ToExponentString();
         changes_.push_back(Format("brought {0} into range", name));
     }
 
