@@ -54,17 +54,21 @@ const char* RootMaster::UseKeyBackup() {
 }
 
 PlayerData RootMaster::Load() {
-    if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return NewData();
+    return LoadCopy().Record;
+}
 
-    const auto read = [](const std::string& label, const char* key) {
-        const std::string text = SaveKeys().GetString(key);
-        Log::Info(label + key);
-        Log::Info(text);
-        return ReadCopy(text);
+SLMaster::Copy RootMaster::LoadCopy() {
+    if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return {};
+
+    const auto read = [](const char* label, const char* key) {
+        return [=] {
+            const std::string text = SaveKeys().GetString(key);
+            Log::Info(label + std::string(key));
+            Log::Info(text);
+            return ReadCopy(text);
+        };
     };
-    if (auto record = read("Load Root ", UseKey())) return *std::move(record);
-    if (auto record = read("Load Root Backup ", UseKeyBackup())) return *std::move(record);
-    return NewData();
+    return ChooseCopy(read("Load Root ", UseKey()), read("Load Root Backup ", UseKeyBackup()));
 }
 
 Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
@@ -108,19 +112,23 @@ Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
     }
 }
 
-// A cloud text without progress, the empty one among them, would start the game anew and then overwrite the local
-// save, so it counts as unreadable.
+// The cloud's copy is read first and then chosen as a local one would be. So one without progress, the empty one among
+// them, which would start the game anew and then overwrite the local save, counts as unreadable, and one that needed
+// repair gives way to a clean local save.
 PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
     Log::Info("Cloud Save:");
     Log::Info(text);
     Log::Info("=========================================");
-    if (auto record = ReadCopy(text)) {
+    Copy cloud = ReadCopy(text);
+    const Rank cloudWorth = cloud.Worth;
+    Copy chosen = ChooseCopy([&] { return std::move(cloud); }, [this] { return LoadCopy(); });
+    if (cloudWorth == Rank::NoGame) {
+        Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
+    } else if (chosen.Worth == cloudWorth) {
         // The next save overwrites the local copies with the cloud's game.
         KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text);
-        return *std::move(record);
     }
-    Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
-    return Load();
+    return std::move(chosen.Record);
 }
 
 void RootMaster::Save(const PlayerData& playerData) {

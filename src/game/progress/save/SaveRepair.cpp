@@ -26,7 +26,6 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr int kFewestPlaces = 2;
 constexpr int kPlatformCount = 4;
 
-constexpr int kMainScene = 1;
 constexpr int kBestWeaponOfOpening = 2;
 constexpr eFeatureTip kOpeningTips = eFeatureTip::GameOpening | eFeatureTip::DragToPlatform | eFeatureTip::MergeWeapon |
                                      eFeatureTip::ClickStaff | eFeatureTip::MergeWeapon2;
@@ -113,7 +112,7 @@ private:
     // The tutorial's opening takes no input but the move it asks for, so with the wrong weapons it would never end.
     void RepairOpening(PlayerData& player) {
         const auto hasTip = [&](eFeatureTip tip) { return (player.FeatureTip & tip) == tip; };
-        const auto main = player.SceneDatas.find(kMainScene);
+        const auto main = player.SceneDatas.find(PlayerData::BattleScene);
         if (hasTip(eFeatureTip::MergeWeapon2)) return;
 
         const SceneData& scene = main != player.SceneDatas.end() ? main->second : SceneData(now_);
