@@ -22,6 +22,9 @@ namespace {
 template <class T, class Record>
 concept MaybeConst = std::same_as<std::remove_const_t<T>, Record>;
 
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
+
 /// An amount is stored as the text of a `BigValue`, which the reader checks.
 template <class Text>
 struct Amount {
@@ -243,10 +246,9 @@ private:
 
     static void Read(std::string_view, const Json& json, bool& value) { value = json.AsBool(); }
 
-    template <class T>
-    requires std::is_arithmetic_v<T> &&
-        (!std::same_as<T, bool>)void Read(std::string_view name, const Json& json, T& value) {
-        if (!json.IsNumber()) throw JsonError("expected a number, found " + json.Dump());
+    template <Number T>
+    void Read(std::string_view name, const Json& json, T& value) {
+        if (!json.IsNumber()) throw JsonError("expected a number, found " + Shortened(json));
         const auto [nearest, isExact] = NearestNumber<T>(json);
         if (!isExact) Note(Format("changed {0} from {1} to {2}", name, json.Dump(), Json(nearest).Dump()));
         value = nearest;
