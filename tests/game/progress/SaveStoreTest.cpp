@@ -146,7 +146,7 @@ TEST_F(SaveStoreTest, TheCopyLoadedIsACleanGameThenARepairedOne) {
 // kept, even though both copies hold the same text.
 TEST_F(SaveStoreTest, ABadMemberCostsOnlyItselfAndTheRestLoads) {
     const struct {
-        const char *member, *sceneMember;
+        const char *member = "", *sceneMember = "";
         // What the member reads as, when not as a new record's.
         const char *asMember = "", *asSceneMember = "";
     } cases[] = {
