@@ -21,7 +21,6 @@ REGISTER_COMPONENT(SceneLoader);
 
 namespace {
 
-constexpr int kMainSceneIndex = 1;
 constexpr float kSignInTimeOut = 5;
 
 eLanguage LanguageOfDevice() {
@@ -114,7 +113,7 @@ Routine SceneLoader::WaitForSignIn() {
 }
 
 Routine SceneLoader::LoadMainScene() {
-    const std::shared_ptr<SceneLoad> load = World::Current().LoadSceneAsync(kMainSceneIndex);
+    const std::shared_ptr<SceneLoad> load = World::Current().LoadSceneAsync(PlayerData::BattleScene);
     AddProgress(0.05f);
     co_await NextFrame();
     while (!load->isDone) {

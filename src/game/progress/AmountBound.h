@@ -20,6 +20,11 @@ inline bool IsAmountInRange(const engine::BigValue& amount) {
     return whole <= most && amount.ToString().size() - whole <= most + 1;
 }
 
+/// Where the repair of a save cuts an amount that is beyond the range.
+inline engine::BigValue RepairedAmountCeiling() {
+    return engine::BigValue(10).Pow(kMostAmountDigits - 2);
+}
+
 /// A balance stops at the largest amount in range as it grows, so that whatever play reaches, loading accepts.
 inline engine::BigValue BoundAmount(const engine::BigValue& amount) {
     // Anything that a double can hold has far fewer digits than the bound, and this spares every coin a long text.

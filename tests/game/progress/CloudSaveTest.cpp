@@ -29,10 +29,20 @@ private:
 class CloudSaveTest : public ProgressTest {
 protected:
     CloudSaveTest() {
+        // The harness plays no scene, and a save loads only with a game in the battle scene.
+        player.SceneData(PlayerData::BattleScene).Chapter = 2;
         GooglePlayServicesManager::Instance().Init();
         GooglePlayServicesManager::Instance().Signin();
         Run(30);
     }
+
+    void PutInCloud(const std::string& text) {
+        device::GameServices& cloud = application.GetDevice().GameServices();
+        cloud.Commit({.name = cloud.UserName(), .isOpen = true}, text, TimeSpan::FromDays(100), "", {});
+        Run(2);
+    }
+
+    int BattleChapter() { return player.SceneData(PlayerData::BattleScene).Chapter; }
 
     /// The chapter that a cloud-aware load finds on a device with no play time of its own.
     int ChapterLoadedElsewhere() {
@@ -82,16 +92,32 @@ TEST_F(CloudSaveTest, TheLocalSaveIsUsedUnlessTheCloudAnswersWithALongerGame) {
     }
 }
 
-// Either would start the game anew, and its next save would overwrite the local one.
-TEST_F(CloudSaveTest, ALongerCloudCopyWithoutProgressLeavesTheLocalSave) {
-    player.SetChapter(9);
-    player.Save(true);
-    device::GameServices& cloud = application.GetDevice().GameServices();
-    for (const char* text : {"", "{}"}) {
-        SCOPED_TRACE(text);
-        cloud.Commit({.name = cloud.UserName(), .isOpen = true}, text, TimeSpan::FromDays(100), "", {});
-        Run(2);
-        EXPECT_EQ(LoadedChapter(), 9);
+// The cloud's copy is chosen as a local one would be: one that would start the game anew never replaces a game, and
+// one that needed repair gives way to a clean one.
+TEST_F(CloudSaveTest, ALongerCloudCopyWinsOnlyWhenItIsNoWorseThanTheLocalSave) {
+    const std::string repaired = R"({"SceneDatas":{"1":{"Chapter":20,"Level":"24"}}})";
+    const struct {
+        std::string cloud;
+        bool isLocalClean;
+        int chapter;
+    } cases[] = {
+        {"", true, 9},
+        {"{}", true, 9},
+        {R"({"SceneDatas":{"1":{}}})", true, 9},
+        {R"({"SceneDatas":{"2":{"Chapter":50}}})", true, 9},
+        {repaired, true, 9},
+        {repaired, false, 20},
+        {R"({"SceneDatas":{"1":{"Chapter":20}}})", true, 20},
+    };
+    for (const auto& [cloud, isLocalClean, chapter] : cases) {
+        SCOPED_TRACE(cloud);
+        player.SceneData(PlayerData::BattleScene).Chapter = 9;
+        player.Save(true);
+        if (!isLocalClean) player.SaveDataString(R"({"SceneDatas":{"1":{"Chapter":9,"Money":"lots"}}})");
+        PutInCloud(cloud);
+        log.Clear();
+        LoadedChapter();
+        EXPECT_EQ(BattleChapter(), chapter);
         EXPECT_TRUE(log.Contains("Use Cloud Save"));
     }
 }

@@ -16,7 +16,12 @@ using testing::UnorderedElementsAre;
 
 class SaveStoreTest : public ProgressTest {
 protected:
-    static std::string TextOfDay(int day) { return Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{}}}}}})", day); }
+    // The harness plays no scene, and a save loads only with a game in the battle scene.
+    SaveStoreTest() { player.SceneData(PlayerData::BattleScene).Chapter = 2; }
+
+    static std::string TextOfDay(int day) {
+        return Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{"Chapter":2}}}}}})", day);
+    }
 
     std::vector<std::string> KeptAside(std::string_view kind = "DamagedSave") {
         std::vector<std::string> texts;
@@ -82,9 +87,14 @@ TEST_F(SaveStoreTest, AnUnreadableCopyIsKeptAsideAndTheOtherIsUsed) {
     EXPECT_THAT(KeptAside(), UnorderedElementsAre("{broken", "also broken"));
 }
 
-// A copy that reads but holds no game would start one anew, and its next save would overwrite the good copy.
-TEST_F(SaveStoreTest, ACopyWithoutProgressGivesWayToTheOther) {
-    const std::string good = R"({"SceneDatas":{"1":{"Chapter":3}}})";
+// Of two copies, a clean one with progress is loaded, else one that needed repair, else a new game; of two alike, the
+// one read first. A copy without progress would start the game anew, and its next save would overwrite the good copy.
+TEST_F(SaveStoreTest, TheCopyLoadedIsACleanGameThenARepairedOne) {
+    const std::string good = R"({"SceneDatas":{"1":{"Chapter":3,"Money":"5E+3"}}})";
+    const std::string repaired = R"({"SceneDatas":{"1":{"Chapter":4,"Money":"lots"}}})";
+    const std::string alsoRepaired = R"({"SceneDatas":{"1":{"Chapter":5,"LeaveStageTime":"not a time"}}})";
+    const std::string empty = R"({"SceneDatas":{"1":{}}})";
+    const std::string elsewhere = R"({"SceneDatas":{"2":{"Chapter":50}}})";
     const struct {
         std::optional<std::string> first, second;
         int chapter;  // 0 for a new game
@@ -94,8 +104,15 @@ TEST_F(SaveStoreTest, ACopyWithoutProgressGivesWayToTheOther) {
         {R"({"Later":{"Chapter":9}})", good, 3, {R"({"Later":{"Chapter":9}})"}},
         {R"({"LoginDays":5,"SceneDatas":{}})", good, 3, {R"({"LoginDays":5,"SceneDatas":{}})"}},
         {R"({"SceneDatas":{"1":null}})", good, 3, {R"({"SceneDatas":{"1":null}})"}},
+        {empty, good, 3, {empty}},
+        {elsewhere, good, 3, {elsewhere}},
+        {repaired, good, 3, {repaired}},
+        {good, repaired, 3, {}},
+        {repaired, alsoRepaired, 4, {repaired, alsoRepaired}},
+        {empty, repaired, 4, {empty, repaired}},
+        {repaired, elsewhere, 4, {repaired, elsewhere}},
         {good, "{}", 3, {}},
-        {"{}", "{}", 0, {"{}"}},
+        {"{}", empty, 0, {"{}", empty}},
         {std::nullopt, "{}", 0, {"{}"}},
         {std::nullopt, std::nullopt, 0, {}},
     };
@@ -118,32 +135,50 @@ TEST_F(SaveStoreTest, ACopyWithoutProgressGivesWayToTheOther) {
             if (second) write(2, *second);
 
             const PlayerData record = master->Load();
-            EXPECT_EQ(record.HoldsProgress() ? record.SceneDatas.at(1).Chapter : 0, chapter);
-            EXPECT_EQ(KeptAside(), kept);
+            const auto scene = record.SceneDatas.find(PlayerData::BattleScene);
+            EXPECT_EQ(scene != record.SceneDatas.end() ? scene->second.Chapter : 0, chapter);
+            EXPECT_THAT(KeptAside(), testing::UnorderedElementsAreArray(kept));
         }
     }
 }
 
-// A date, a span or an amount that does not read takes its default, and all else is kept.
-TEST_F(SaveStoreTest, AnUnreadableTimeOrAmountIsRepairedAndTheRestLoads) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"("TotalPlayTime":"soon",)", ""},  {R"("TomorrowTime":"2030-13-45T00:00:00",)", ""},
-        {R"("CloseAppTime":20300101,)", ""}, {"", R"(,"LeaveStageTime":"yesterday")"},
-        {"", R"(,"WheelCDEndTime":{})"},     {"", R"(,"Money":"lots")"},
-        {"", R"(,"Money":"1E+1000000000")"}, {"", R"(,"OfflineMoney":1500)"},
+// Whatever its type, a member that does not read takes its default or the nearest value in range, and all else is
+// kept, even though both copies hold the same text.
+TEST_F(SaveStoreTest, ABadMemberCostsOnlyItselfAndTheRestLoads) {
+    const struct {
+        const char *member = "", *sceneMember = "";
+        // What the member reads as, when not as a new record's.
+        const char *asMember = "", *asSceneMember = "";
+    } cases[] = {
+        {R"("TotalPlayTime":"soon",)", ""},
+        {R"("TomorrowTime":"2030-13-45T00:00:00",)", ""},
+        {R"("CloseAppTime":20300101,)", ""},
+        {R"("LoginDays":null,)", "", R"("LoginDays":1,)"},
+        {R"("FeatureTip":1e20,)", "", R"("FeatureTip":2147483647,)"},
+        {"", R"(,"LeaveStageTime":"yesterday")"},
+        {"", R"(,"WheelCDEndTime":12)"},
+        {"", R"(,"Money":"lots")"},
+        {"", R"(,"Money":"1e999999999")", "", R"(,"Money":"1E+9998")"},
+        {"", R"(,"Level":"24")"},
+        {"", R"(,"Level":24.5)", "", R"(,"Level":25)"},
+        {"", R"(,"IsLoseBoss":"false")"},
+        {"", R"(,"MaxWeapon":5)"},
+        {"", R"(,"ArriveStages":{})"},
     };
     const auto textWith = [](const char* member, const char* sceneMember) {
         return Format(R"({{"LoginDays":4,{0}"SceneDatas":{{"1":{{"Chapter":3{1}}}}}}})", member, sceneMember);
     };
-    const PlayerData expected = ReadSaveText(textWith("", ""), NewRecordTime()).Record;
-    for (const auto& [member, sceneMember] : cases) {
+    for (const auto& [member, sceneMember, asMember, asSceneMember] : cases) {
         const std::string text = textWith(member, sceneMember);
         SCOPED_TRACE(text);
         ForgetKeptAside();
+        log.Clear();
         store.SaveDataString(text);
 
         const PlayerData record = store.Load();
-        EXPECT_TRUE(record == expected) << WriteSaveText(record);
+        EXPECT_TRUE(record == ReadSaveText(textWith(asMember, asSceneMember), NewRecordTime()).Record)
+            << WriteSaveText(record);
+        EXPECT_TRUE(log.Contains("Repairing the save"));
         EXPECT_THAT(KeptAside(), ElementsAre(text));
     }
 }

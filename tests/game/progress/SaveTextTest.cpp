@@ -58,6 +58,7 @@ TEST(SaveTextTest, ANewRecordComesBackEqualWithItsTimesInTheDevicesZone) {
 
 TEST(SaveTextTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     const ParsedSave save = ReadSaveText(R"({"Later": [1], "SceneDatas": {"1": {"MaxWeapon": null, "Level": 4,
+        "Money": 1500, "OfflineMoney": 2.5e300,
         "WheelCDEndTime": "2030-01-01T21:00:00+09:00", "AchievementProgressDatas": {"killmonster": {"Progress": 9}}}},
         "ItemStateDatas": {"11": {"IsNew": true}}})",
                                          kNoon);
@@ -66,6 +67,8 @@ TEST(SaveTextTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     expected.ItemStateDatas["11"] = {};
     SceneData& scene = expected.SceneDatas.emplace(1, SceneData(kNoon)).first->second;
     scene.Level = 4;
+    scene.Money = "1.5E+3";
+    scene.OfflineMoney = "2.5E+300";
     scene.WheelCDEndTime = kNoon;
     scene.AchievementProgressDatas[eAchievementType::KillMonster] = {.Progress = 9, .NowRank = 1};
     EXPECT_TRUE(save.Record == expected) << WriteSaveText(save.Record);
@@ -80,14 +83,45 @@ TEST(SaveTextTest, TextsThatAreNoSaveAreRefused) {
         std::string(kHandWritten.substr(0, 400)),
         std::string(100'000, '['),
         "{\"AppVersion\":\"\xff\xfe\"}",
-        R"({"LoginDays":"3"})",
-        R"({"LoginDays":3000000000})",
-        R"({"ItemStateDatas":{"11":{"State":256}}})",
-        R"({"SceneDatas":[]})",
-        R"({"SceneDatas":{"1":7}})",
-        R"({"SceneDatas":{"1":{"PlaceWeaponDatas":[{"Pos":{"x":1e300}}]}}})",
     };
     for (const std::string& text : texts) EXPECT_THROW(ReadSaveText(text, kNoon), JsonError) << text.substr(0, 80);
+}
+
+// Whatever its type, a member of the wrong type takes a new record's default, and a number beyond the range of its
+// member the nearest value within; either is noted, all else is read, and the result is written back unchanged.
+TEST(SaveTextTest, EachBadMemberCostsOnlyItself) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"LoginDays":null,"GotTodayReward":"true","AppVersion":5,"TotalPlayTime":{}})", "{}"},
+        {R"({"LoginDays":3000000000,"FeatureTip":1e20})", R"({"LoginDays":2147483647,"FeatureTip":2147483647})"},
+        {R"({"ItemStateDatas":{"11":{"Count":"3","State":256},"12":7,"13":[]}})",
+         R"({"ItemStateDatas":{"11":{"State":255}}})"},
+        {R"({"ItemStateDatas":[],"SceneDatas":{"1":7}})", "{}"},
+        {R"({"SceneDatas":{"2":{"Level":"24","Exp":24.5,"Stage":-1e30,"IsLoseBoss":"false","MaxWeapon":5,)"
+         R"("ArriveStages":{},"WeaponHave":["Weapon1_1"],"MonsterFight":{"m":{"IsNew":0}}}}})",
+         R"({"SceneDatas":{"2":{"Exp":25,"Stage":-2147483648,"MonsterFight":{"m":{}}}}})"},
+        {R"({"SceneDatas":{"1":{"PlaceWeaponDatas":[{"ID":"Weapon1_1","Pos":{"x":1e300,"y":"2","z":-1e39}},7],)"
+         R"("PlatformStateDatas":[{"ID":7},"Weapon1_1",{"ID":"Weapon1_2"}],"ArriveStages":["1-1",2]}}})",
+         R"({"SceneDatas":{"1":{"PlaceWeaponDatas":[{"ID":"Weapon1_1","Pos":{"x":3.4028235e38}},{}],)"
+         R"("PlatformStateDatas":[{},{},{"ID":"Weapon1_2"}],"ArriveStages":["1-1",""]}}})"},
+        {R"({"SceneDatas":{"1":{"Money":"1e999999999","OfflineMoney":"-2.5E+100001","LevelUpGem":true}}})",
+         R"({"SceneDatas":{"1":{"Money":"1E+9998","OfflineMoney":"0.0E+0"}}})"},
+        {R"({"SceneDatas":{"1":{"Money":"12.)" + std::string(100'000, '0') + R"(9","OfflineMoney":[]}}})",
+         R"({"SceneDatas":{"1":{"Money":"1.2E+1"}}})"},
+        {R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":1e30,"NowRank":-1},)"
+         R"("UseSkill":{"Progress":"5"}},"AchievementRewardStates":{"a":"1","b":300,"c":1}}}})",
+         R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":9223372036854775807,)"
+         R"("NowRank":0},"UseSkill":{}},"AchievementRewardStates":{"b":255,"c":1}}}})"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.substr(0, 200));
+        const ParsedSave save = ReadSaveText(text, kNoon);
+        EXPECT_TRUE(save.Record == ReadSaveText(expected, kNoon).Record) << WriteSaveText(save.Record);
+        EXPECT_THAT(save.Dropped, testing::Not(testing::IsEmpty()));
+
+        const ParsedSave again = ReadSaveText(WriteSaveText(save.Record), kNoon);
+        EXPECT_TRUE(again.Record == save.Record);
+        EXPECT_THAT(again.Dropped, testing::IsEmpty());
+    }
 }
 
 }  // namespace

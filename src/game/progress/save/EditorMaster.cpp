@@ -24,14 +24,14 @@ PlayerData EditorMaster::Load() {
     const std::optional<std::string> second = ReadFile(UsePathBackup());
     if (!first && !second) return NewData();
 
-    const auto read = [](const char* label, const std::filesystem::path& path, const std::string& text) {
-        Log::Info(label + path.string());
-        Log::Info(text);
-        return ReadCopy(text);
+    const auto read = [](const char* label, const std::filesystem::path& path, const std::optional<std::string>& text) {
+        return [=, &text] {
+            Log::Info(label + path.string());
+            Log::Info(text.value_or(""));
+            return ReadCopy(text.value_or(""));
+        };
     };
-    if (auto record = read("Load File ", UsePath(), first.value_or(""))) return *std::move(record);
-    if (auto record = read("Load File Backup ", UsePathBackup(), second.value_or(""))) return *std::move(record);
-    return NewData();
+    return ChooseCopy(read("Load File ", UsePath(), first), read("Load File Backup ", UsePathBackup(), second)).Record;
 }
 
 Routine EditorMaster::LoadData(Observer observer, std::stop_token cancellation) {

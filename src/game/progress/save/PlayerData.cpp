@@ -16,4 +16,9 @@ SceneData::SceneData(DateTime now) : LeaveStageTime(now) {
     for (const auto timer : Timers) this->*timer = now - TimeSpan::FromTicks(1);
 }
 
+bool PlayerData::HoldsProgress(int scene, DateTime now) const {
+    const auto found = SceneDatas.find(scene);
+    return found != SceneDatas.end() && found->second != SceneData(now);
+}
+
 }  // namespace game

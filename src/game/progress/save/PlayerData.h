@@ -137,9 +137,12 @@ struct PlayerData {
     PlayerData() : PlayerData(NewRecordTime()) {}
     explicit PlayerData(DateTime now) : CloseAppTime(now), TomorrowTime(now) {}
 
-    /// The game makes the record of the open scene before it first saves, so a save without any is no game: it would
-    /// only start one anew.
-    bool HoldsProgress() const { return !SceneDatas.empty(); }
+    /// The build number of the scene that the game is played in, and so the key of its record.
+    static constexpr int BattleScene = 1;
+
+    /// Whether the scene's record holds a game. The game makes the record before it first saves, so a save without it,
+    /// or with one as new as a record made at `now`, is no game: it would only start one anew.
+    bool HoldsProgress(int scene, DateTime now) const;
 
     std::string AppVersion;
     TimeSpan TotalPlayTime;

@@ -75,17 +75,21 @@ const char* RootMaster::UseKeyBackup() {
 }
 
 PlayerData RootMaster::Load() {
-    if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return NewData();
+    return LoadCopy().Record;
+}
 
-    const auto read = [](const std::string& label, const char* key) {
-        const std::string text = SaveKeys().GetString(key);
-        Log::Info(label + key);
-        Log::Info(text);
-        return ReadCopy(text);
+SLMaster::Copy RootMaster::LoadCopy() {
+    if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return {};
+
+    const auto read = [](const char* label, const char* key) {
+        return [=] {
+            const std::string text = SaveKeys().GetString(key);
+            Log::Info(label + std::string(key));
+            Log::Info(text);
+            return ReadCopy(text);
+        };
     };
-    if (auto record = read("Load Root ", UseKey())) return *std::move(record);
-    if (auto record = read("Load Root Backup ", UseKeyBackup())) return *std::move(record);
-    return NewData();
+    return ChooseCopy(read("Load Root ", UseKey()), read("Load Root Backup ", UseKeyBackup()));
 }
 
 Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
@@ -129,23 +133,28 @@ Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
     }
 }
 
-// A cloud text without progress, the empty one among them, would start the game anew and then overwrite the local
-// save, so it counts as unreadable.
+// The cloud's copy is read first and then chosen as a local one would be. So one without progress, the empty one among
+// them, which would start the game anew and then overwrite the local save, counts as unreadable, and one that needed
+// repair gives way to a clean local save.
 PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
     Log::Info("Cloud Save:");
     Log::Info(text);
     Log::Info("=========================================");
-    std::optional<PlayerData> record = ReadCopy(text);
-    if (!record) {
+    Copy cloud = ReadCopy(text);
+    const Rank cloudWorth = cloud.Worth;
+    Copy chosen = ChooseCopy([&] { return std::move(cloud); }, [this] { return LoadCopy(); });
+    if (cloudWorth == Rank::NoGame) {
         Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
-        return Load();
+        return std::move(chosen.Record);
     }
-    // The next save overwrites the local copies with the cloud's game, so it may do so only once they are kept.
-    if (!KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text)) {
+    // Of two alike the cloud's, read first, is chosen. The next save then overwrites the local copies with the cloud's
+    // game, so it may do so only once they are kept.
+    const bool isCloudChosen = chosen.Worth == cloudWorth;
+    if (isCloudChosen && !KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text)) {
         Log::Error("The local save could not be kept aside, Use Local Save");
         return Load();
     }
-    return *std::move(record);
+    return std::move(chosen.Record);
 }
 
 void RootMaster::Save(const PlayerData& playerData) {

@@ -24,6 +24,7 @@ public:
     void DeleteSave() override;
 
 private:
+    static Copy LoadCopy();
     static void WriteBoth(const std::string& text);
     void HandOverToCloud(const PlayerData& playerData);
     void Upload(const PlayerData& playerData);

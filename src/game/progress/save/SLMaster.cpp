@@ -13,10 +13,13 @@
 namespace game {
 namespace {
 
-std::optional<ParsedSave> ReadProgress(std::string_view text, DateTime now) {
+/// A copy that holds a game for the battle scene, made playable, with the changes that this took. Nothing, after a
+/// line in the log, for any other copy.
+std::optional<ParsedSave> ReadGame(std::string_view text, DateTime now) {
     try {
         ParsedSave parsed = ReadSaveText(text, now);
-        if (parsed.Record.HoldsProgress()) return parsed;
+        for (std::string& change : RepairSave(parsed.Record, now)) parsed.Dropped.push_back(std::move(change));
+        if (parsed.Record.HoldsProgress(PlayerData::BattleScene, now)) return parsed;
         Log::Error("The save holds no progress");
     } catch (const JsonError& error) {
         Log::Error("The save cannot be read: {0}", error.what());
@@ -32,22 +35,19 @@ std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
 }
 
 bool SLMaster::HoldsProgress(std::string_view text) {
-    return ReadProgress(text, NewRecordTime()).has_value();
+    return ReadGame(text, NewRecordTime()).has_value();
 }
 
-std::optional<PlayerData> SLMaster::ReadCopy(std::string_view text) {
-    const DateTime now = NewRecordTime();
-    std::optional<ParsedSave> parsed = ReadProgress(text, now);
-    if (!parsed) {
+SLMaster::Copy SLMaster::ReadCopy(std::string_view text) {
+    std::optional<ParsedSave> game = ReadGame(text, NewRecordTime());
+    if (!game) {
         KeepAside(Kept::Damaged, text);
-        return std::nullopt;
+        return {};
     }
-
-    std::vector<std::string> changes = std::move(parsed->Dropped);
-    for (std::string& change : RepairSave(parsed->Record, now)) changes.push_back(std::move(change));
-    for (const std::string& change : changes) Log::Warning("Repairing the save: {0}", change);
-    if (!changes.empty()) KeepAside(Kept::Damaged, text);
-    return std::move(parsed->Record);
+    if (game->Dropped.empty()) return {Rank::Clean, std::move(game->Record)};
+    for (const std::string& change : game->Dropped) Log::Warning("Repairing the save: {0}", change);
+    KeepAside(Kept::Damaged, text);
+    return {Rank::Repaired, std::move(game->Record)};
 }
 
 // The file is named after the text, so that meeting a text again makes no second file and another text replaces none.

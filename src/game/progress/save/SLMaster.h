@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -39,15 +40,34 @@ public:
 
     PlayerData NewData() const { return {}; }
 
-    /// Whether the text reads as a save with progress in it, as every save of the game has. One without, such as "{}",
-    /// would start the game anew. Says why not in the log.
+    /// Whether the text reads as a save with progress in the battle scene, as every save of the game has. One without,
+    /// such as "{}", would start the game anew. Says why not in the log.
     static bool HoldsProgress(std::string_view text);
 
 protected:
     enum class Kept { Damaged, Replaced };
 
-    /// The playable record in a copy that holds progress. Any other copy is logged, kept aside and gives nothing.
-    static std::optional<PlayerData> ReadCopy(std::string_view text);
+    /// What a copy of the save is worth, from least to best. The better of two copies is loaded, and of two alike the
+    /// one read first.
+    enum class Rank { NoGame, Repaired, Clean };
+
+    struct Copy {
+        Rank Worth = Rank::NoGame;
+        /// A new record, for no game.
+        PlayerData Record;
+    };
+
+    /// Reads a copy for the battle scene. One that is unreadable, holds no progress or needed repair is logged and kept
+    /// aside.
+    static Copy ReadCopy(std::string_view text);
+    /// Reads the first copy and, unless it is clean, the second, and gives the one to load.
+    template <std::invocable ReadFirst, std::invocable ReadSecond>
+    static Copy ChooseCopy(ReadFirst readFirst, ReadSecond readSecond) {
+        Copy first = readFirst();
+        if (first.Worth == Rank::Clean) return first;
+        Copy second = readSecond();
+        return second.Worth > first.Worth ? std::move(second) : std::move(first);
+    }
     /// Keeps the text as a file of the data folder, named after its kind and the text itself. Whether it is kept, as
     /// the empty text always is.
     static bool KeepAside(Kept kind, std::string_view text);

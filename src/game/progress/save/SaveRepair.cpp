@@ -26,7 +26,6 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr int kFewestPlaces = 2;
 constexpr int kPlatformCount = 4;
 
-constexpr int kMainScene = 1;
 constexpr int kBestWeaponOfOpening = 2;
 constexpr eFeatureTip kOpeningTips = eFeatureTip::GameOpening | eFeatureTip::DragToPlatform | eFeatureTip::MergeWeapon |
                                      eFeatureTip::ClickStaff | eFeatureTip::MergeWeapon2;
@@ -72,8 +71,7 @@ private:
     void RepairMoney(const char* name, std::string& text) {
         const BigValue amount = BigValue::Parse(text).value_or(BigValue());
         if (IsAmountInRange(amount)) return;
-        const BigValue most = BigValue(10).Pow(kMostAmountDigits - 2);
-        text = std::clamp(amount.Floor(), BigValue(), most).ToExponentString();
+        text = std::clamp(amount.Floor(), BigValue(), RepairedAmountCeiling()).ToExponentString();
         changes_.push_back(Format("brought {0} into range", name));
     }
 
@@ -114,7 +112,7 @@ private:
     // The tutorial's opening takes no input but the move it asks for, so with the wrong weapons it would never end.
     void RepairOpening(PlayerData& player) {
         const auto hasTip = [&](eFeatureTip tip) { return (player.FeatureTip & tip) == tip; };
-        const auto main = player.SceneDatas.find(kMainScene);
+        const auto main = player.SceneDatas.find(PlayerData::BattleScene);
         if (hasTip(eFeatureTip::MergeWeapon2)) return;
 
         const SceneData& scene = main != player.SceneDatas.end() ? main->second : SceneData(now_);

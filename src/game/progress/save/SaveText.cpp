@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
+#include "game/progress/AmountBound.h"
 
 namespace game {
 namespace {
@@ -17,6 +21,9 @@ namespace {
 
 template <class T, class Record>
 concept MaybeConst = std::same_as<std::remove_const_t<T>, Record>;
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 
 /// An amount is stored as the text of a `BigValue`, which the reader checks.
 template <class Text>
@@ -159,97 +166,228 @@ private:
     static std::string KeyText(eAchievementType key) { return std::string(EnumName(key)); }
 };
 
+bool IsDigits(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The exponent of a number, which may be too long for an `int`: beyond 15 digits it stops far past any bound.
+std::optional<std::int64_t> ParseExponent(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
+    if (text.empty() || !IsDigits(text)) return std::nullopt;
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    constexpr std::size_t kMostDigits = 15;
+    const std::int64_t size = text.empty() ? 0 : text.size() > kMostDigits ? std::int64_t{1} << 50 : *ParseInt64(text);
+    return isNegative ? -size : size;
+}
+
+/// A decimal text that is too long for `BigValue` to read, taken apart.
+struct LongNumber {
+    bool isNegative = false;
+    /// The significant digits, from the first that is not zero; none for zero.
+    std::string digits;
+    /// How many of them stand before the point; zero or less for a number below 1.
+    std::int64_t wholeDigits = 0;
+};
+
+std::optional<LongNumber> ParseLongNumber(std::string_view text) {
+    LongNumber number;
+    text = Trim(text);
+    number.isNegative = text.starts_with('-');
+    if (number.isNegative || text.starts_with('+')) text.remove_prefix(1);
+
+    const std::size_t mark = text.find_first_of("Ee");
+    const std::optional<std::int64_t> exponent =
+        mark == std::string_view::npos ? 0 : ParseExponent(text.substr(mark + 1));
+    const std::string_view mantissa = text.substr(0, mark);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string_view whole = mantissa.substr(0, point);
+    const std::string_view fraction = mantissa.substr(std::min(point + 1, mantissa.size()));
+    if (!exponent || (whole.empty() && fraction.empty()) || !IsDigits(whole) || !IsDigits(fraction))
+        return std::nullopt;
+
+    const std::string digits = std::string(whole).append(fraction);
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return number;
+    number.digits = digits.substr(first);
+    number.wholeDigits = std::ssize(whole) - static_cast<std::int64_t>(first) + *exponent;
+    return number;
+}
+
+/// An amount as the repair would leave a number that is too long to read: without its fraction, and cut to the
+/// range, so that one too large stops at the bound instead of losing all.
+std::optional<BigValue> LongAmountInRange(std::string_view text) {
+    const std::optional<LongNumber> number = ParseLongNumber(text);
+    if (!number) return std::nullopt;
+    if (number->isNegative || number->digits.empty() || number->wholeDigits <= 0) return BigValue();
+    if (number->wholeDigits > kMostAmountDigits) return RepairedAmountCeiling();
+    const auto wholeDigits = static_cast<std::size_t>(number->wholeDigits);
+    std::string whole = number->digits.substr(0, wholeDigits);
+    whole.resize(wholeDigits, '0');
+    return std::min(BigValue::Parse(whole).value_or(BigValue()), RepairedAmountCeiling());
+}
+
+/// Reads each member on its own: one of the wrong type keeps the value of a new record, and a number beyond the range
+/// of its member takes the nearest value within. Either is noted, and the rest of the save is read, since one bad
+/// value, seldom the player's doing, must not cost the whole game. Only a text that is no JSON object is refused.
 class SaveReader {
 public:
     explicit SaveReader(DateTime now) : now_(now) {}
 
     ParsedSave ReadSave(const Json& json) {
         PlayerData record(now_);
-        Read(json, record);
-        return {std::move(record), std::move(dropped_)};
+        Read("the save", json, record);
+        return {std::move(record), std::move(notes_)};
     }
 
 private:
-    /// An instant, a span or an amount that does not read. Its member keeps the default and the rest of the save is
-    /// read, since one such value, seldom the player's doing, must not cost the whole game.
-    class UnreadableText : public JsonError {
-    public:
-        using JsonError::JsonError;
-    };
+    // Each reader throws `JsonError` for a value of the wrong type before it changes anything, so that the value
+    // keeps what it had: a new record's default.
 
-    template <class T>
-    static T Require(const Json& json, std::optional<T> (*parse)(std::string_view), const char* complaint) {
-        std::optional<T> value = json.IsString() ? parse(json.AsString()) : std::nullopt;
-        if (!value) throw UnreadableText(complaint);
-        return *std::move(value);
+    static void Read(std::string_view, const Json& json, bool& value) { value = json.AsBool(); }
+
+    template <Number T>
+    void Read(std::string_view name, const Json& json, T& value) {
+        if (!json.IsNumber()) throw JsonError("expected a number, found " + Shortened(json));
+        const auto [nearest, isExact] = NearestNumber<T>(json);
+        if (!isExact) Note(Format("changed {0} from {1} to {2}", name, json.Dump(), Json(nearest).Dump()));
+        value = nearest;
     }
 
-    static void Read(const Json& json, bool& value) { value = json.AsBool(); }
-    static void Read(const Json& json, int& value) { value = json.AsInt(); }
-    static void Read(const Json& json, std::int64_t& value) { value = json.AsInt64(); }
-    static void Read(const Json& json, float& value) { value = json.AsFloat(); }
-    static void Read(const Json& json, std::uint8_t& value) {
-        if (!std::in_range<std::uint8_t>(json.AsInt())) throw JsonError("expected a number from 0 to 255");
-        value = static_cast<std::uint8_t>(json.AsInt());
-    }
-    static void Read(const Json& json, std::string& text) {
+    static void Read(std::string_view, const Json& json, std::string& text) {
         if (!json.IsNull()) text = json.AsString();
     }
-    static void Read(const Json& json, DateTime& time) { time = Require(json, DateTime::Parse, "not a date and time"); }
-    static void Read(const Json& json, TimeSpan& span) { span = Require(json, TimeSpan::Parse, "not a time span"); }
-    static void Read(const Json& json, Amount<std::string> amount) {
+    static void Read(std::string_view, const Json& json, DateTime& time) {
+        time = Require(json, DateTime::Parse, "a date and time");
+    }
+    static void Read(std::string_view, const Json& json, TimeSpan& span) {
+        span = Require(json, TimeSpan::Parse, "a time span");
+    }
+
+    /// Takes a number as well as its text. The repair brings a readable amount into range; one too long to read is
+    /// brought here.
+    void Read(std::string_view name, const Json& json, Amount<std::string> amount) {
         if (json.IsNull()) return;
-        Require(json, BigValue::Parse, "not an amount");
-        amount.text = json.AsString();
+        if (json.IsInteger()) {
+            amount.text = BigValue(json.AsInt64()).ToExponentString();
+        } else if (json.IsNumber()) {
+            amount.text = BigValue(json.AsDouble()).ToExponentString();
+        } else if (BigValue::Parse(json.AsString())) {
+            amount.text = json.AsString();
+        } else {
+            const std::optional<BigValue> nearest = LongAmountInRange(json.AsString());
+            if (!nearest) throw JsonError("expected an amount, found " + Shortened(json));
+            amount.text = nearest->ToExponentString();
+            Note(Format("brought {0} into range", name));
+        }
     }
 
     template <class T>
-    void Read(const Json& json, std::vector<T>& list) {
-        if (json.IsNull()) return Drop("a null list");
+    void Read(std::string_view name, const Json& json, std::vector<T>& list) {
+        if (json.IsNull()) return Note(Format("dropped the null list {0}", name));
         for (const Json& item : json.Items()) {
             // The entry stays, empty, because a platform is known by its place in the list.
-            T& value = list.emplace_back();
+            T& value = list.emplace_back(NewValue<T>());
             if (item.IsNull()) {
-                Drop("a null list entry");
-            } else {
-                Read(item, value);
+                Note(Format("dropped a null entry of {0}", name));
+            } else if (const std::optional<std::string> error = TryRead(name, item, value)) {
+                value = NewValue<T>();
+                Note(Format("emptied an entry of {0}, {1}", name, *error));
             }
         }
     }
 
     template <class Key, class T>
-    void Read(const Json& json, std::map<Key, T>& map) {
-        if (json.IsNull()) return Drop("a null map");
-        for (const auto& [name, item] : json.Members()) {
-            const std::optional<Key> key = ParseKey<Key>(name);
-            if (!key || item.IsNull()) {
-                Drop(Format("the entry \"{0}\"", name));
-                continue;
-            }
+    void Read(std::string_view name, const Json& json, std::map<Key, T>& map) {
+        if (json.IsNull()) return Note(Format("dropped the null map {0}", name));
+        for (const auto& [key, item] : json.Members()) {
+            const std::optional<Key> parsed = ParseKey<Key>(key);
+            const std::string entry = Format("the entry \"{0}\"", key);
             T value = NewValue<T>();
-            Read(item, value);
-            map.insert_or_assign(*key, std::move(value));
+            if (!parsed || item.IsNull()) {
+                Note("dropped " + entry);
+            } else if (const std::optional<std::string> error = TryRead(entry, item, value)) {
+                Note(Format("dropped {0}, {1}", entry, *error));
+            } else {
+                map.insert_or_assign(*parsed, std::move(value));
+            }
         }
     }
 
     template <class T>
-    void Read(const Json& json, T& value) {
+    void Read(std::string_view name, const Json& json, T& value) {
         if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> number = 0;
-            Read(json, number);
+            auto number = static_cast<std::underlying_type_t<T>>(value);
+            Read(name, json, number);
             value = static_cast<T>(number);
         } else {
-            if (!json.IsObject()) throw JsonError("expected an object");
-            VisitMembers(value, [&](const char* name, auto&& member) {
-                try {
-                    if (const Json* found = json.Find(name)) this->Read(*found, member);
-                } catch (const UnreadableText& error) {
-                    Reset(Format("{0}, {1}", name, error.what()));
-                } catch (const JsonError& error) {
-                    throw JsonError(Format("{0}: {1}", name, error.what()));
+            if (!json.IsObject()) throw JsonError("expected an object, found " + Shortened(json));
+            VisitMembers(value, [&](const char* member, auto&& field) {
+                const Json* found = json.Find(member);
+                if (!found) return;
+                if (const std::optional<std::string> error = this->TryRead(member, *found, field)) {
+                    Note(Format("gave its default to {0}, {1}", member, *error));
                 }
             });
         }
+    }
+
+    /// The error, if the value was of the wrong type and so left as it was.
+    template <class T>
+    std::optional<std::string> TryRead(std::string_view name, const Json& json, T&& value) {
+        try {
+            Read(name, json, value);
+            return std::nullopt;
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+    }
+
+    template <class T>
+    struct Nearest {
+        T value;
+        bool isExact;
+    };
+
+    /// The number as the member's type holds it: a fraction rounded for an integer, and the largest or smallest value
+    /// of the type for one beyond them.
+    template <class T>
+    static Nearest<T> NearestNumber(const Json& json) {
+        using Limits = std::numeric_limits<T>;
+        if constexpr (std::same_as<T, float>) {
+            // The largest float and half a step more: a double below that still rounds to a float.
+            constexpr double kEdge = 0x1.ffffffp127;
+            const double number = json.AsDouble();
+            if (std::abs(number) < kEdge) return {static_cast<float>(number), true};
+            return {number < 0 ? Limits::lowest() : Limits::max(), false};
+        } else if (json.IsInteger()) {
+            const std::int64_t number = json.AsInt64();
+            if (std::in_range<T>(number)) return {static_cast<T>(number), true};
+            return {number < 0 ? Limits::min() : Limits::max(), false};
+        } else {
+            // Both bounds are powers of two, which a double holds exactly.
+            const double above = std::ldexp(1.0, Limits::digits);
+            const double least = Limits::is_signed ? -above : 0;
+            const double number = json.AsDouble();
+            const double rounded = std::round(number);
+            if (rounded < least) return {Limits::min(), false};
+            if (rounded >= above) return {Limits::max(), false};
+            return {static_cast<T>(rounded), rounded == number};
+        }
+    }
+
+    template <class T>
+    static T Require(const Json& json, std::optional<T> (*parse)(std::string_view), const char* expected) {
+        std::optional<T> value = json.IsString() ? parse(json.AsString()) : std::nullopt;
+        if (!value) throw JsonError(Format("expected {0}, found {1}", expected, Shortened(json)));
+        return *std::move(value);
+    }
+
+    static std::string Shortened(const Json& json) {
+        constexpr std::size_t kLongest = 60;
+        std::string text = json.Dump();
+        if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+        return text;
     }
 
     template <class T>
@@ -277,11 +415,10 @@ private:
         }
     }
 
-    void Drop(const std::string& what) { dropped_.push_back("dropped " + what); }
-    void Reset(const std::string& what) { dropped_.push_back("gave its default to " + what); }
+    void Note(std::string what) { notes_.push_back(std::move(what)); }
 
     DateTime now_;
-    std::vector<std::string> dropped_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace

@@ -13,12 +13,14 @@ std::string WriteSaveText(const PlayerData& playerData);
 
 struct ParsedSave {
     PlayerData Record;
-    /// One line for each entry that had to be left out, such as a null record.
+    /// One line for each value that had to be left out, given its default or brought into range, such as a null
+    /// record or a number where a text belongs.
     std::vector<std::string> Dropped;
 };
 
-/// Members that the text lacks keep the values of a record made at `now`. Throws `JsonError` when the text is not a
-/// save. Whether the values make a playable game is for `RepairSave` to say.
+/// Members that the text lacks, or holds with the wrong type, keep the values of a record made at `now`. Throws
+/// `JsonError` only when the text is not a JSON object. Whether the values make a playable game is for `RepairSave` to
+/// say.
 ParsedSave ReadSaveText(std::string_view text, DateTime now);
 
 }  // namespace game
