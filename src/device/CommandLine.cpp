@@ -93,11 +93,9 @@ CommandLine ParseCommandLine(Program program, int argc, const char* const* argv,
                                          "'-' and '_', and every other byte counts for three",
                                          CloudFolder::LongestUserName));
         }
-        if (isGame && settings.dataDir.empty()) {
-            settings.dataDir = PlayersDataFolder();
-            if (settings.dataDir.empty())
-                throw CLI::ValidationError("Cannot make a folder for the save; name one with --data-dir");
-        }
+        // Left empty when the system cannot make one: the start then tells the player, as it tells every other
+        // reason why it cannot go on.
+        if (isGame && settings.dataDir.empty()) settings.dataDir = PlayersDataFolder();
     } catch (const CLI::ParseError& error) {
         return {.exitStatus = app.exit(error, out, errors) == 0 ? 0 : 2};
     }

@@ -9,6 +9,7 @@
 
 #include "device/Application.h"
 #include "device/Desktop.h"
+#include "device/DeviceError.h"
 #include "device/FramePacer.h"
 #include "device/SystemClock.h"
 #include "engine/assets/Archive.h"
@@ -96,6 +97,7 @@ void UpdateClock(SystemClock& clock, Application& application) {
 
 ExitRequest RunInWindow(const engine::Project& project, const Settings& settings,
                         const engine::Action& beforeFirstFrame) {
+    if (settings.dataDir.empty()) throw DeviceError("Cannot make a folder for the save; name one with --data-dir");
     CatchSignals();
     ReturnLargeBlocksToTheSystem();
     std::future<void> verified = VerifyPackages(project);

@@ -38,10 +38,12 @@ TEST(WindowedRunTest, AStartThatCannotGoOnSaysWhyOnStandardErrorAndInABox) {
     const TemporaryFolder taken;
     const DataFolder otherGame(taken.Path());
 
-    const std::pair<const TemporaryFolder*, const char*> cases[] = {{&folderInPlace, "it is a folder"},
-                                                                    {&taken, "already running"}};
+    // No folder at all is what a start from the desktop meets when the system cannot make the usual one.
+    const std::pair<std::filesystem::path, const char*> cases[] = {{folderInPlace.Path(), "it is a folder"},
+                                                                   {taken.Path(), "already running"},
+                                                                   {"", "Cannot make a folder for the save"}};
     for (const auto& [folder, reason] : cases) {
-        const Told told = StartOn(folder->Path());
+        const Told told = StartOn(folder);
         EXPECT_EQ(told.status, 1) << reason;
         ASSERT_EQ(told.boxes.size(), 1u) << reason;
         const auto& [title, message] = told.boxes.front();
