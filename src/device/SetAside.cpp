@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "device/DataFolder.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace device {
@@ -33,10 +32,6 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int Get() const { return descriptor_; }
-    /// An error when closing fails, which may be the first word of a failed write.
-    std::error_code Close() {
-        return close(std::exchange(descriptor_, -1)) == 0 ? std::error_code() : LastSystemError();
-    }
 
 private:
     int descriptor_;
@@ -62,37 +57,16 @@ std::optional<std::string> ReadIfThere(const std::filesystem::path& file, std::e
     }
 }
 
-/// Writes beside the file, flushes to the disk and renames, so that the name never shows a part of the content.
-std::error_code WriteDurably(const std::filesystem::path& file, std::string_view content) {
-    const std::string draft = file.string() + ".tmp";
-    std::error_code error;
-    {
-        Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        if (output.Get() < 0) return LastSystemError();
-        for (std::size_t written = 0; written < content.size() && !error;) {
-            const ssize_t count =
-                TEMP_FAILURE_RETRY(write(output.Get(), content.data() + written, content.size() - written));
-            if (count < 0) error = LastSystemError();
-            written += count > 0 ? static_cast<std::size_t>(count) : 0;
-        }
-        if (!error && fsync(output.Get()) != 0) error = LastSystemError();
-        if (const std::error_code closed = output.Close(); !error) error = closed;
-    }
-    if (!error && std::rename(draft.c_str(), file.c_str()) != 0) error = LastSystemError();
-    if (error) unlink(draft.c_str());
-    return error;
-}
-
 /// A file or a companion, with what it holds, if it exists.
-struct Part {
+struct Piece {
     std::string suffix;
     std::optional<std::string> content;
 };
 
 /// Sets the parts apart from each other, so that moving bytes from one to another changes the text.
-std::string Identity(const std::vector<Part>& parts) {
+std::string Identity(const std::vector<Piece>& parts) {
     std::string identity;
-    for (const Part& part : parts) {
+    for (const Piece& part : parts) {
         identity += part.suffix;
         identity += part.content ? engine::Format("={0}:", part.content->size()) + *part.content : "-";
         identity += '\0';
@@ -103,9 +77,9 @@ std::string Identity(const std::vector<Part>& parts) {
 enum class Place { Free, Taken, HoldsTheSame };
 
 /// What the copy's name holds already. A name holds a part of another file when one of its parts differs.
-Place Inspect(const std::string& aside, const std::vector<Part>& parts, std::error_code& error) {
+Place Inspect(const std::string& aside, const std::vector<Piece>& parts, std::error_code& error) {
     bool isComplete = true;
-    for (const Part& part : parts) {
+    for (const Piece& part : parts) {
         const std::optional<std::string> there = ReadIfThere(aside + part.suffix, error);
         if (error) return Place::Taken;
         if (there && there != part.content) return Place::Taken;
@@ -125,7 +99,7 @@ bool IsSetAsideName(std::string_view name, std::string_view fileName) {
 bool SetAside(const std::filesystem::path& file, std::initializer_list<const char*> companionSuffixes,
               std::error_code& error) {
     error.clear();
-    std::vector<Part> parts{{"", ReadIfThere(file, error)}};
+    std::vector<Piece> parts{{"", ReadIfThere(file, error)}};
     for (const char* suffix : companionSuffixes) parts.push_back({suffix, ReadIfThere(file.string() + suffix, error)});
     if (!error && !parts.front().content) error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (error) return false;
@@ -146,11 +120,10 @@ bool SetAside(const std::filesystem::path& file, std::initializer_list<const cha
         }
         // The file goes last: a copy with it is complete.
         std::ranges::reverse(parts);
-        for (const Part& part : parts) {
-            if (part.content && !error) error = WriteDurably(aside + part.suffix, *part.content);
+        for (const Piece& piece : parts) {
+            if (piece.content && !engine::WriteFileAtomically(aside + piece.suffix, *piece.content, error))
+                return false;
         }
-        if (!error) error = SyncFolder(file.parent_path());
-        if (error) return false;
         engine::Log::Error("{0} is damaged and a copy was kept as {1}", file.string(), aside);
         return true;
     }

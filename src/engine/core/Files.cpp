@@ -1,7 +1,9 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/core/Format.h"
@@ -19,19 +21,37 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return isWhole ? std::optional(std::move(content)) : std::nullopt;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content, std::error_code& error) {
+    const auto failed = [&error] {
+        error = std::error_code(errno, std::system_category());
+        return false;
+    };
+    error.clear();
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
 
     // Named after the writing thread, so that two writers of one file never share a draft.
     const std::string draft = Format("{0}.{1}.tmp", path.string(), gettid());
     std::FILE* file = std::fopen(draft.c_str(), "wbe");
-    if (file == nullptr) return false;
+    if (file == nullptr) return failed();
     const bool isWritten = (content.empty() || std::fwrite(content.data(), content.size(), 1, file) == 1) &&
                            std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    if (std::fclose(file) == 0 && isWritten && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    std::remove(draft.c_str());
-    return false;
+    const int writeError = errno;
+    const bool isClosed = std::fclose(file) == 0;
+    if (!isWritten || !isClosed || std::rename(draft.c_str(), path.c_str()) != 0) {
+        if (!isWritten) errno = writeError;
+        failed();
+        std::remove(draft.c_str());
+        return false;
+    }
+    // The new name reaches the disk with its folder.
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return failed();
+    const bool isSynced = fsync(descriptor) == 0;
+    if (!isSynced) failed();
+    close(descriptor);
+    return isSynced;
 }
 
 std::filesystem::path ExecutablePath() {
