@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/StableHash.h"
 
 namespace device {
 namespace {
@@ -105,7 +107,7 @@ bool SetAside(const std::filesystem::path& file, std::initializer_list<const cha
     if (error) return false;
 
     // Another file whose content gives the same number moves the copy on to the next one.
-    const std::size_t number = std::hash<std::string>{}(Identity(parts));
+    const std::uint64_t number = engine::StableHash(Identity(parts));
     for (std::size_t step = 0;; ++step) {
         const std::string aside = engine::Format("{0}{1}{2}", file.string(), AsideMark, number + step);
         const Place place = Inspect(aside, parts, error);

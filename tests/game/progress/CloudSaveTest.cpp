@@ -1,5 +1,6 @@
 #include "common/FullDisk.h"
 #include "device/Device.h"
+#include "engine/core/StableHash.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/EditorMaster.h"
 #include "game/services/GooglePlayServicesManager.h"
@@ -13,8 +14,7 @@ namespace {
 class KeepingBlocked {
 public:
     explicit KeepingBlocked(std::string_view text)
-        : path_(device::Device::Current().DataPath() /
-                Format("ReplacedSave-{0}.txt", std::hash<std::string_view>{}(text))) {
+        : path_(device::Device::Current().DataPath() / Format("ReplacedSave-{0}.txt", StableHash(text))) {
         std::filesystem::remove(path_);
         std::filesystem::create_directories(path_);
     }

@@ -5,6 +5,7 @@
 #include "device/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/StableHash.h"
 #include "game/progress/save/EditorMaster.h"
 #include "game/progress/save/RootMaster.h"
 #include "game/progress/save/SaveRepair.h"
@@ -55,7 +56,7 @@ bool SLMaster::KeepAside(Kept kind, std::string_view text) {
     if (text.empty()) return true;
     const bool isDamaged = kind == Kept::Damaged;
     const std::string name =
-        Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", std::hash<std::string_view>{}(text));
+        Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", StableHash(text));
     const std::filesystem::path path = device::Device::Current().DataPath() / name;
     const char* what = isDamaged ? "damaged" : "replaced";
     if (!WriteFileAtomically(path, text)) {
