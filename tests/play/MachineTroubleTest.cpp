@@ -31,6 +31,8 @@ protected:
                                      .Scene("FreeGachaCDEndTime", "2030-01-01T16:00:00Z");
         Prefs().SetString("GameSave1", save.Text());
         Play(5);
+        // The builder's text leaves members out, so it loads repaired; what the game saves must not need repair.
+        log.Clear();
     }
 
     void Open() {

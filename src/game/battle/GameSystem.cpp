@@ -33,6 +33,7 @@
 #include "game/progress/PlayerDataSystem.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/ValueSystem.h"
+#include "game/progress/save/SLMaster.h"
 #include "game/services/AdsSystem.h"
 #include "game/services/IAPSystem.h"
 #include "game/services/NotificationSystem.h"
@@ -146,7 +147,10 @@ std::array<CoolDownSystem*, 8> GameSystem::Timers() const {
 }
 
 void GameSystem::OnFrame() {
-    PopupNoSave::Tell(device::Device::Current().Preferences().Failure());
+    // A save that writes no copy, since none can be kept, fails as surely as one that the disk refuses.
+    const std::optional<device::SaveFailure> failure = device::Device::Current().Preferences().Failure();
+    const SLMaster* store = PlayerDataSystem::Instance().SLMaster.get();
+    PopupNoSave::Tell(failure || store == nullptr ? failure : store->Failure());
     if (!World::Current().Events().WasKeyPressed("Escape")) return;
     UIStation& station = UIStation::Instance();
     if (!station.EscapeDo() && TutorialSystem::Instance().CanEscape()) station.AddToLine(eUI::Quit, PopupQuit::PopShow);

@@ -119,10 +119,11 @@ Routine PopupOption::WaitForAnswer(const char* phase, std::function<bool()> isAn
     }
 }
 
-// A text that reads but holds no progress, such as "{}", would start the game anew: it is as unreadable as any other.
-// The play time goes with the text in one commit, and the save is closed to this run only once both are written.
+// The start's rule decides: a copy that holds a game replaces the local save, repaired or not. One that reads but holds
+// no progress, such as "{}", would start the game anew: it is as unreadable as any other. The play time goes with the
+// text in one commit, and the save is closed to this run only once both are written.
 std::optional<const char*> PopupOption::OverwriteLocalSave(const std::string& text) const {
-    if (!SLMaster::HoldsProgress(text)) {
+    if (!PlayerDataSystem::Instance().SLMaster->ReadLongerCloudCopy(text)) {
         Log::Error("The cloud save cannot be played");
         return "Info_Connect_LoadFail";
     }

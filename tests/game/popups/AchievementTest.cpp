@@ -54,6 +54,7 @@ TEST_F(AchievementTest, ACounterAtItsLimitStaysThere) {
         const std::int64_t counted = start == kLimit - 1 ? kLimit : start + 2;
         EXPECT_EQ(Player().GetAchievementProgressDatas(eAchievementType::MergeTimes).Progress, counted);
         Game().Frames(1);
+        log.Clear();
         CrashAndRestart();
         EXPECT_EQ(Player().GetAchievementProgressDatas(eAchievementType::MergeTimes).Progress, counted);
         EXPECT_FALSE(log.Contains("Repairing the save"));

@@ -4,27 +4,11 @@
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/EditorMaster.h"
 #include "game/services/GooglePlayServicesManager.h"
+#include "support/KeepingBlocked.h"
 #include "support/ProgressTest.h"
 
 namespace game {
 namespace {
-
-/// While it lives, the text cannot be kept aside as a replaced save, though the data folder and the preferences can
-/// still be written: a folder stands where its file would go.
-class KeepingBlocked {
-public:
-    explicit KeepingBlocked(std::string_view text)
-        : path_(device::Device::Current().DataPath() / Format("ReplacedSave-{0}.txt", StableHash(text))) {
-        std::filesystem::remove(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~KeepingBlocked() { std::filesystem::remove(path_); }
-    KeepingBlocked(const KeepingBlocked&) = delete;
-    KeepingBlocked& operator=(const KeepingBlocked&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
 
 class CloudSaveTest : public ProgressTest {
 protected:
@@ -42,7 +26,13 @@ protected:
         Run(2);
     }
 
-    int BattleChapter() { return player.SceneData(PlayerData::BattleScene).Chapter; }
+    int& BattleChapter() { return player.SceneData(PlayerData::BattleScene).Chapter; }
+
+    static bool IsKept(std::string_view kind, std::string_view text) {
+        const std::filesystem::path file =
+            device::Device::Current().DataPath() / Format("{0}-{1}.txt", kind, StableHash(text));
+        return ReadFile(file) == text;
+    }
 
     /// The chapter that a cloud-aware load finds on a device with no play time of its own.
     int ChapterLoadedElsewhere() {
@@ -92,33 +82,37 @@ TEST_F(CloudSaveTest, TheLocalSaveIsUsedUnlessTheCloudAnswersWithALongerGame) {
     }
 }
 
-// The cloud's copy is chosen as a local one would be: one that would start the game anew never replaces a game, and
-// one that needed repair gives way to a clean one.
-TEST_F(CloudSaveTest, ALongerCloudCopyWinsOnlyWhenItIsNoWorseThanTheLocalSave) {
-    const std::string repaired = R"({"SceneDatas":{"1":{"Chapter":20,"Level":"24"}}})";
+// A longer cloud copy that holds a game wins, repaired or not, and the local save is kept; one that would start the
+// game anew never replaces a game. The connect takes the same copies.
+TEST_F(CloudSaveTest, ALongerCloudCopyWinsWheneverItHoldsAGame) {
+    const std::string repaired = R"({"SceneDatas":{"1":{"Chapter":30,"Money":"lots"}}})";
+    BattleChapter() = 30;
+    const std::string clean = WriteSaveText(player.PlayerData());
     const struct {
         std::string cloud;
-        bool isLocalClean;
         int chapter;
     } cases[] = {
-        {"", true, 9},
-        {"{}", true, 9},
-        {R"({"SceneDatas":{"1":{}}})", true, 9},
-        {R"({"SceneDatas":{"2":{"Chapter":50}}})", true, 9},
-        {repaired, true, 9},
-        {repaired, false, 20},
-        {R"({"SceneDatas":{"1":{"Chapter":20}}})", true, 20},
+        {"", 5},
+        {"{}", 5},
+        {R"({"SceneDatas":{"1":{}}})", 5},
+        {R"({"SceneDatas":{"2":{"Chapter":50}}})", 5},
+        {R"({"SceneDatas":{"1":7}})", 5},
+        {repaired, 30},
+        {clean, 30},
     };
-    for (const auto& [cloud, isLocalClean, chapter] : cases) {
+    for (const auto& [cloud, chapter] : cases) {
         SCOPED_TRACE(cloud);
-        player.SceneData(PlayerData::BattleScene).Chapter = 9;
+        BattleChapter() = 5;
         player.Save(true);
-        if (!isLocalClean) player.SaveDataString(R"({"SceneDatas":{"1":{"Chapter":9,"Money":"lots"}}})");
+        const std::string local = StoredText();
         PutInCloud(cloud);
         log.Clear();
         LoadedChapter();
         EXPECT_EQ(BattleChapter(), chapter);
         EXPECT_TRUE(log.Contains("Use Cloud Save"));
+        EXPECT_EQ(IsKept("ReplacedSave", local), chapter == 30);
+        EXPECT_EQ(IsKept("DamagedSave", cloud), cloud != clean && !cloud.empty());
+        EXPECT_EQ(player.SLMaster->ReadLongerCloudCopy(cloud).has_value(), chapter == 30);
     }
 }
 
@@ -131,7 +125,7 @@ TEST_F(CloudSaveTest, ALongerCloudCopyIsTakenOnlyOnceTheLocalSaveIsKept) {
     cloud.Commit({.name = cloud.UserName(), .isOpen = true}, longer, TimeSpan::FromDays(100), "", {});
     Run(2);
     {
-        const KeepingBlocked blocked(StoredText());
+        const KeepingBlocked blocked("ReplacedSave", StoredText());
         EXPECT_EQ(LoadedChapter(), 9);
         EXPECT_TRUE(log.Contains("The local save could not be kept aside, Use Local Save"));
     }
@@ -147,7 +141,7 @@ TEST_F(CloudSaveTest, AGivenTextReplacesNoSaveThatCannotBeKept) {
         const auto chapter = [store] { return store->Load().SceneDatas.at(1).Chapter; };
         ASSERT_TRUE(store->SaveDataString(local));
         {
-            const KeepingBlocked blocked(local);
+            const KeepingBlocked blocked("ReplacedSave", local);
             EXPECT_FALSE(store->SaveDataString(given));
         }
         EXPECT_EQ(chapter(), 9);

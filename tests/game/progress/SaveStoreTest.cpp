@@ -1,8 +1,10 @@
 #include "SourceDirectory.h"
+#include "common/FullDisk.h"
 #include "engine/core/Files.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/EditorMaster.h"
 #include "game/progress/save/SaveRepair.h"
+#include "support/KeepingBlocked.h"
 #include "support/ProgressTest.h"
 #include "support/SaveBuilder.h"
 #include "support/ScopedTimeZone.h"
@@ -10,6 +12,7 @@
 namespace game {
 namespace {
 
+using engine::Json;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -19,8 +22,11 @@ protected:
     // The harness plays no scene, and a save loads only with a game in the battle scene.
     SaveStoreTest() { player.SceneData(PlayerData::BattleScene).Chapter = 2; }
 
-    static std::string TextOfDay(int day) {
-        return Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{"Chapter":2}}}}}})", day);
+    /// The text that the game writes for the record that a shorter text describes: one that reads back whole.
+    std::string Whole(std::string_view text) const { return WriteSaveText(ReadSaveText(text, clock.Now()).Record); }
+
+    std::string TextOfDay(int day) const {
+        return Whole(Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{"Chapter":2}}}}}})", day));
     }
 
     std::vector<std::string> KeptAside(std::string_view kind = "DamagedSave") {
@@ -53,17 +59,108 @@ TEST_F(SaveStoreTest, EverySaveWritesBothCopiesAndTheyTakeTurns) {
     EXPECT_THAT(KeptAside(), IsEmpty());
 }
 
-TEST_F(SaveStoreTest, TheExampleOfTheGuideIsAWholeSave) {
+// The guide's example leaves out most members: it loads, but as a repaired copy.
+TEST_F(SaveStoreTest, TheExampleOfTheGuideLoads) {
     const std::string guide = ReadFile(TWINFORGE_SOURCE_DIR "/docs/save-format.md").value();
     const std::size_t start = guide.find("\n    {\"") + 5;
-    store.SaveDataString(guide.substr(start, guide.find('\n', start) - start));
+    const std::string example = guide.substr(start, guide.find('\n', start) - start);
+    store.SaveDataString(example);
 
     const PlayerData record = store.Load();
     const SceneData& scene = record.SceneDatas.at(1);
     EXPECT_EQ(std::tuple(scene.Money, scene.Chapter, scene.PlatformStateDatas.at(0).ID),
               std::tuple("1.5E+6", 3, "Weapon1_8"));
-    EXPECT_FALSE(log.Contains("Repairing"));
-    EXPECT_THAT(KeptAside(), IsEmpty());
+    EXPECT_THAT(KeptAside(), ElementsAre(example));
+}
+
+/// A way from the top of a save to one of its values: member names and list places.
+using JsonPath = std::vector<std::variant<std::string, std::size_t>>;
+
+/// Each member of a record, at any depth, and one entry of each list and map, with whether it may be removed: an entry
+/// may not, since a save with one entry fewer is as whole as any.
+void CollectValues(const Json& value, bool isMap, JsonPath& path, std::vector<std::pair<JsonPath, bool>>& values) {
+    static const std::set<std::string, std::less<>> maps = {"ItemStateDatas",         "SceneDatas",
+                                                            "MonsterFight",           "WeaponHave",
+                                                            "WeaponBuyDatas",         "AchievementProgressDatas",
+                                                            "AchievementRewardStates"};
+    if (value.IsArray() && value.Size() > 0) {
+        path.emplace_back(std::size_t{0});
+        values.emplace_back(path, false);
+        CollectValues(value[0], false, path, values);
+        path.pop_back();
+    }
+    if (!value.IsObject()) return;
+    for (const auto& [name, member] : value.Members()) {
+        path.emplace_back(name);
+        values.emplace_back(path, !isMap);
+        CollectValues(member, !isMap && maps.contains(name), path, values);
+        path.pop_back();
+        if (isMap) break;
+    }
+}
+
+/// The save with the value at the end of the path replaced, or removed for nothing.
+std::string Spoilt(Json save, const JsonPath& path, const std::optional<Json>& replacement) {
+    Json* parent = &save;
+    for (std::size_t step = 0; step + 1 < path.size(); ++step) {
+        parent = std::visit(
+            [&]<class Step>(const Step& at) -> Json* {
+                if constexpr (std::same_as<Step, std::string>)
+                    return parent->Find(at);
+                else
+                    return &parent->Items()[at];
+            },
+            path[step]);
+    }
+    if (const auto* index = std::get_if<std::size_t>(&path.back())) {
+        parent->Items()[*index] = *replacement;
+    } else if (replacement) {
+        parent->Set(std::get<std::string>(path.back()), *replacement);
+    } else {
+        parent->Erase(std::get<std::string>(path.back()));
+    }
+    return save.Dump();
+}
+
+// A copy counts as clean only when it reads back whole, or a copy with a hole would be loaded over a good one and the
+// next save would write it over both. Each value of a save that the game wrote, null, missing or of another type,
+// makes the copy read first a repaired one: the other, as written, loads, and the spoilt one is kept.
+TEST_F(SaveStoreTest, OnlyACopyThatReadsBackWholeIsClean) {
+    store.SaveDataString(ReadFile(TWINFORGE_SOURCE_DIR "/tests/saves/late.json").value());
+    const PlayerData record = store.Load();
+    const std::string written = WriteSaveText(record);
+    ASSERT_EQ(Whole(written), written);
+    const Json save = Json::Parse(written);
+
+    std::vector<std::pair<JsonPath, bool>> values;
+    JsonPath path;
+    CollectValues(save, false, path, values);
+    ASSERT_GT(values.size(), 60u);
+    for (const auto& [at, mayRemove] : values) {
+        const Json* value = &save;
+        for (const auto& step : at) {
+            value = std::visit(
+                [&]<class Step>(const Step& where) -> const Json* {
+                    if constexpr (std::same_as<Step, std::string>)
+                        return value->Find(where);
+                    else
+                        return &(*value)[where];
+                },
+                step);
+        }
+        const Json otherType = value->IsString() || value->IsObject() || value->IsArray() ? Json(7) : Json("x");
+        std::vector<std::string> texts = {Spoilt(save, at, Json()), Spoilt(save, at, otherType)};
+        if (mayRemove) texts.push_back(Spoilt(save, at, std::nullopt));
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            ForgetKeptAside();
+            PlayerPrefsSystem::SetIsLoadBackupData(false);
+            prefs.SetString("GameSave1", text);
+            prefs.SetString("GameSave2", written);
+            EXPECT_TRUE(store.Load() == record);
+            EXPECT_THAT(KeptAside(), ElementsAre(text));
+        }
+    }
 }
 
 TEST_F(SaveStoreTest, AnInstantIsWrittenWithTheDevicesOffsetAndSurvivesAJourney) {
@@ -90,7 +187,7 @@ TEST_F(SaveStoreTest, AnUnreadableCopyIsKeptAsideAndTheOtherIsUsed) {
 // Of two copies, a clean one with progress is loaded, else one that needed repair, else a new game; of two alike, the
 // one read first. A copy without progress would start the game anew, and its next save would overwrite the good copy.
 TEST_F(SaveStoreTest, TheCopyLoadedIsACleanGameThenARepairedOne) {
-    const std::string good = R"({"SceneDatas":{"1":{"Chapter":3,"Money":"5E+3"}}})";
+    const std::string good = Whole(R"({"SceneDatas":{"1":{"Chapter":3,"Money":"5E+3"}}})");
     const std::string repaired = R"({"SceneDatas":{"1":{"Chapter":4,"Money":"lots"}}})";
     const std::string alsoRepaired = R"({"SceneDatas":{"1":{"Chapter":5,"LeaveStageTime":"not a time"}}})";
     const std::string empty = R"({"SceneDatas":{"1":{}}})";
@@ -144,6 +241,65 @@ TEST_F(SaveStoreTest, TheCopyLoadedIsACleanGameThenARepairedOne) {
 
 // Whatever its type, a member that does not read takes its default or the nearest value in range, and all else is
 // kept, even though both copies hold the same text.
+// No save writes over a copy that it could not keep: that copy stays as it is and the keep is tried again with each
+// save, and a save that can write no copy at all fails as a full disk does, for the player to hear of.
+TEST_F(SaveStoreTest, NoCopyIsWrittenOverBeforeItIsKept) {
+    const std::string written = Whole(R"({"SceneDatas":{"1":{"Chapter":7,"Level":24}}})");
+    std::string repaired = written;
+    repaired.replace(repaired.find(R"("Level":24)"), 10, R"("Level":"24")");
+    EditorMaster files;
+    const std::filesystem::path folder = application.GetDevice().DataPath();
+    const struct {
+        SLMaster* store;
+        std::function<void(int, const std::string&)> write;
+        std::function<std::string(int)> read;
+    } stores[] = {
+        {&store, [&](int copy, const std::string& text) { prefs.SetString(Format("GameSave{0}", copy), text); },
+         [&](int copy) { return prefs.GetString(Format("GameSave{0}", copy)); }},
+        {&files,
+         [&](int copy, const std::string& text) {
+             ASSERT_TRUE(WriteFileAtomically(folder / Format("GameSave{0}.dat", copy), text));
+         },
+         [&](int copy) { return ReadFile(folder / Format("GameSave{0}.dat", copy)).value_or(""); }},
+    };
+    const auto isKept = [&] { return std::ranges::count(KeptAside(), repaired) == 1; };
+    for (const auto& [master, write, read] : stores) {
+        for (const std::string second : {"{broken", repaired.c_str()}) {
+            SCOPED_TRACE(second);
+            ForgetKeptAside();
+            PlayerPrefsSystem::SetIsLoadBackupData(false);
+            write(1, repaired);
+            write(2, second);
+            PlayerData record;
+            {
+                // The keep fails while the save loads, and then at once more.
+                const KeepingBlocked blocked("DamagedSave", repaired);
+                record = master->Load();
+                EXPECT_TRUE(log.Contains("The damaged save could not be kept"));
+                record.SceneDatas.at(1).Chapter = 8;
+                master->Save(record);
+                EXPECT_EQ(read(1), repaired);
+                EXPECT_EQ(read(2), second == repaired ? repaired : WriteSaveText(record));
+                EXPECT_EQ(master->Failure(),
+                          second == repaired ? std::optional(device::SaveFailure::CannotWrite) : std::nullopt);
+            }
+            master->Save(record);
+            EXPECT_TRUE(isKept());
+            EXPECT_EQ(read(1), WriteSaveText(record));
+            EXPECT_EQ(read(2), WriteSaveText(record));
+            EXPECT_EQ(master->Failure(), std::nullopt);
+        }
+    }
+
+    ForgetKeptAside();
+    prefs.SetString("GameSave1", repaired);
+    prefs.SetString("GameSave2", repaired);
+    const FullDisk full;
+    store.Save(store.Load());
+    EXPECT_EQ(store.Failure(), device::SaveFailure::DiskFull);
+    EXPECT_EQ(prefs.GetString("GameSave1"), repaired);
+}
+
 TEST_F(SaveStoreTest, ABadMemberCostsOnlyItselfAndTheRestLoads) {
     const struct {
         const char *member = "", *sceneMember = "";
@@ -241,7 +397,7 @@ TEST_F(SaveStoreTest, ACutFieldLeavesRoomForThePlatformsWeapons) {
 
 // The offline earnings of a damaged save may carry a long fraction; once they are collected, the money still loads.
 TEST_F(SaveStoreTest, MoneyEarnedFromAmountsInRangeIsInRange) {
-    store.SaveDataString(R"({"SceneDatas":{"1":{"Money":"4.25E+11","OfflineMoney":"1E-9990"}}})");
+    store.SaveDataString(Whole(R"({"SceneDatas":{"1":{"Money":"4.25E+11","OfflineMoney":"1E-9990"}}})"));
     PlayerData record = store.Load();
     SceneData& scene = record.SceneDatas.at(1);
     scene.Money = (*BigValue::Parse(scene.Money) + *BigValue::Parse(scene.OfflineMoney)).ToExponentString();

@@ -56,6 +56,7 @@ TEST(SaveTextTest, ANewRecordComesBackEqualWithItsTimesInTheDevicesZone) {
     EXPECT_THAT(save.Dropped, testing::IsEmpty());
 }
 
+// Such a text reads, but not back whole: each member that it lacks or holds otherwise than the game writes is noted.
 TEST(SaveTextTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     const ParsedSave save = ReadSaveText(R"({"Later": [1], "SceneDatas": {"1": {"MaxWeapon": null, "Level": 4,
         "Money": 1500, "OfflineMoney": 2.5e300,
@@ -72,7 +73,14 @@ TEST(SaveTextTest, AbsentMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     scene.WheelCDEndTime = kNoon;
     scene.AchievementProgressDatas[eAchievementType::KillMonster] = {.Progress = 9, .NowRank = 1};
     EXPECT_TRUE(save.Record == expected) << WriteSaveText(save.Record);
-    EXPECT_THAT(save.Dropped, testing::IsEmpty());
+    EXPECT_THAT(save.Dropped, testing::IsSupersetOf({
+                                  "gave its default to the missing Chapter",
+                                  "gave its default to the missing AppVersion",
+                                  "gave its default to MaxWeapon, expected a string, found null",
+                                  "read Money from a number, where its text belongs",
+                                  "took IsNew from the State, not from the text",
+                              }));
+    EXPECT_THAT(save.Dropped, testing::Not(testing::Contains(testing::HasSubstr("Later"))));
 }
 
 TEST(SaveTextTest, TextsThatAreNoSaveAreRefused) {

@@ -24,8 +24,9 @@ PlayerData EditorMaster::Load() {
     const std::optional<std::string> second = ReadFile(UsePathBackup());
     if (!first && !second) return NewData();
 
-    const auto read = [](const char* label, const std::filesystem::path& path, const std::optional<std::string>& text) {
-        return [=, &text] {
+    const auto read = [this](const char* label, const std::filesystem::path& path,
+                             const std::optional<std::string>& text) {
+        return [=, this, &text] {
             Log::Info(label + path.string());
             Log::Info(text.value_or(""));
             return ReadCopy(text.value_or(""));
@@ -40,7 +41,7 @@ Routine EditorMaster::LoadData(Observer observer, std::stop_token cancellation) 
 }
 
 void EditorMaster::Save(const PlayerData& playerData) {
-    if (WriteBoth(WriteSaveText(playerData)))
+    if (WriteBoth(WriteSaveText(playerData), Kept::Damaged))
         PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
 }
 
@@ -49,8 +50,7 @@ void EditorMaster::SaveData(const PlayerData& playerData, bool /*SkipCloudSave*/
 }
 
 bool EditorMaster::SaveDataString(const std::string& dataString) {
-    return KeepReplaced({ReadFile(PathFile1).value_or(""), ReadFile(PathFile2).value_or("")}, dataString) &&
-           WriteBoth(dataString);
+    return WriteBoth(dataString, Kept::Replaced);
 }
 
 void EditorMaster::DeleteSave() {
@@ -65,14 +65,21 @@ void EditorMaster::DeleteFile(const std::filesystem::path& path) {
     if (error) Log::Error("{0} could not be deleted: {1}", path.string(), error.message());
 }
 
-bool EditorMaster::WriteBoth(const std::string& text) const {
-    for (const std::filesystem::path& path : {UsePath(), UsePathBackup()}) {
-        if (!WriteFileAtomically(path, text)) {
-            Log::Error("The save could not be written to {0}", path.string());
-            return false;
-        }
+// A restore writes only once both files are kept; a save writes each file that may be written over.
+bool EditorMaster::WriteBoth(const std::string& text, Kept kind) {
+    const std::filesystem::path* const order[] = {&UsePath(), &UsePathBackup()};
+    std::string held[] = {ReadFile(*order[0]).value_or(""), ReadFile(*order[1]).value_or("")};
+    const std::vector<bool> allowed = MayWriteOver({held[0], held[1]}, text, kind);
+    if (kind == Kept::Replaced && !(allowed[0] && allowed[1])) return false;
+    bool isComplete = true;
+    for (std::size_t copy = 0; copy < 2; ++copy) {
+        const bool isWritten = allowed[copy] && WriteFileAtomically(*order[copy], text);
+        if (allowed[copy] && !isWritten) Log::Error("The save could not be written to {0}", order[copy]->string());
+        if (isWritten) held[copy] = text;
+        isComplete = isComplete && isWritten;
     }
-    return true;
+    Wrote(text, {held[0], held[1]});
+    return isComplete;
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     static void DeleteFile(const std::filesystem::path& path);
 
 private:
-    bool WriteBoth(const std::string& text) const;
+    bool WriteBoth(const std::string& text, Kept kind);
 
     std::filesystem::path PathFile1;
     std::filesystem::path PathFile2;

@@ -81,8 +81,8 @@ PlayerData RootMaster::Load() {
 SLMaster::Copy RootMaster::LoadCopy() {
     if (!SaveKeys().HasKey(SaveKey1) && !SaveKeys().HasKey(SaveKey2)) return {};
 
-    const auto read = [](const char* label, const char* key) {
-        return [=] {
+    const auto read = [this](const char* label, const char* key) {
+        return [=, this] {
             const std::string text = SaveKeys().GetString(key);
             Log::Info(label + std::string(key));
             Log::Info(text);
@@ -133,33 +133,35 @@ Routine RootMaster::LoadData(Observer observer, std::stop_token cancellation) {
     }
 }
 
-// The cloud's copy is read first and then chosen as a local one would be. So one without progress, the empty one among
-// them, which would start the game anew and then overwrite the local save, counts as unreadable, and one that needed
-// repair gives way to a clean local save.
+// A longer cloud copy that holds a game replaces the local save, repaired or not, once the local copies are kept: the
+// next save writes the cloud's game over them.
 PlayerData RootMaster::ReadCloudCopy(const std::string& text) {
     Log::Info("Cloud Save:");
     Log::Info(text);
     Log::Info("=========================================");
-    Copy cloud = ReadCopy(text);
-    const Rank cloudWorth = cloud.Worth;
-    Copy chosen = ChooseCopy([&] { return std::move(cloud); }, [this] { return LoadCopy(); });
-    if (cloudWorth == Rank::NoGame) {
+    std::optional<PlayerData> cloud = ReadLongerCloudCopy(text);
+    if (!cloud) {
         Log::Error("Errorrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr");
-        return std::move(chosen.Record);
+        return Load();
     }
-    // Of two alike the cloud's, read first, is chosen. The next save then overwrites the local copies with the cloud's
-    // game, so it may do so only once they are kept.
-    const bool isCloudChosen = chosen.Worth == cloudWorth;
-    if (isCloudChosen && !KeepReplaced({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, text)) {
+    if (!KeepLocalCopies(text)) {
         Log::Error("The local save could not be kept aside, Use Local Save");
         return Load();
     }
-    return std::move(chosen.Record);
+    return *std::move(cloud);
 }
 
 void RootMaster::Save(const PlayerData& playerData) {
-    WriteBoth(WriteSaveText(playerData));
-    PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
+    device::Preferences& keys = SaveKeys();
+    const std::string text = WriteSaveText(playerData);
+    const char* const order[] = {UseKey(), UseKeyBackup()};
+    const std::string first = keys.GetString(order[0]), second = keys.GetString(order[1]);
+    const std::vector<bool> allowed = MayWriteOver({first, second}, text, Kept::Damaged);
+    for (std::size_t copy = 0; copy < 2; ++copy) {
+        if (allowed[copy]) keys.SetString(order[copy], text);
+    }
+    Wrote(text, {keys.GetString(SaveKey1), keys.GetString(SaveKey2)});
+    if (allowed[0] && allowed[1]) PlayerPrefsSystem::SetIsLoadBackupData(!PlayerPrefsSystem::IsLoadBackupData());
 }
 
 void RootMaster::SaveData(const PlayerData& playerData, bool SkipCloudSave) {
@@ -170,23 +172,28 @@ void RootMaster::SaveData(const PlayerData& playerData, bool SkipCloudSave) {
         HandOverToCloud(playerData);
 }
 
+bool RootMaster::KeepLocalCopies(std::string_view replacement) {
+    const std::vector<bool> kept =
+        MayWriteOver({SaveKeys().GetString(SaveKey1), SaveKeys().GetString(SaveKey2)}, replacement, Kept::Replaced);
+    return kept[0] && kept[1];
+}
+
 // Committed at once, so that a success means the text is on the disk. A failed commit would try again with the next
 // frame's, so the keys are put back as they were: the replacement happens now or not at all.
 bool RootMaster::SaveDataString(const std::string& dataString) {
     device::Preferences& keys = SaveKeys();
-    if (!KeepReplaced({keys.GetString(SaveKey1), keys.GetString(SaveKey2)}, dataString)) return false;
+    if (!KeepLocalCopies(dataString)) return false;
     const HeldValue first = HeldBy(SaveKey1), second = HeldBy(SaveKey2);
-    WriteBoth(dataString);
-    if (keys.Commit()) return true;
+    keys.SetString(UseKey(), dataString);
+    keys.SetString(UseKeyBackup(), dataString);
+    if (keys.Commit()) {
+        Wrote(dataString, {dataString, dataString});
+        return true;
+    }
     Log::Error("The given save could not be written, the local one stays");
     PutBack(SaveKey1, first);
     PutBack(SaveKey2, second);
     return false;
-}
-
-void RootMaster::WriteBoth(const std::string& text) {
-    SaveKeys().SetString(UseKey(), text);
-    SaveKeys().SetString(UseKeyBackup(), text);
 }
 
 void RootMaster::DeleteSave() {

@@ -24,8 +24,9 @@ public:
     void DeleteSave() override;
 
 private:
-    static Copy LoadCopy();
-    static void WriteBoth(const std::string& text);
+    Copy LoadCopy();
+    /// Keeps each local copy that the text would replace by another: whether all are kept.
+    bool KeepLocalCopies(std::string_view replacement);
     void HandOverToCloud(const PlayerData& playerData);
     void Upload(const PlayerData& playerData);
     PlayerData ReadCloudCopy(const std::string& text);

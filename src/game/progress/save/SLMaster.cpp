@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/DataFolder.h"
 #include "device/Device.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -35,42 +36,78 @@ std::unique_ptr<SLMaster> SLMaster::GetSLMaster() {
     return std::make_unique<RootMaster>();
 }
 
-bool SLMaster::HoldsProgress(std::string_view text) {
-    return ReadGame(text, NewRecordTime()).has_value();
+std::optional<PlayerData> SLMaster::ReadLongerCloudCopy(std::string_view text) {
+    Copy cloud = ReadCopy(text);
+    if (cloud.Worth == Rank::NoGame) return std::nullopt;
+    return std::move(cloud.Record);
 }
 
 SLMaster::Copy SLMaster::ReadCopy(std::string_view text) {
     std::optional<ParsedSave> game = ReadGame(text, NewRecordTime());
-    if (!game) {
-        KeepAside(Kept::Damaged, text);
-        return {};
+    if (game && game->Dropped.empty()) {
+        Admit(text);
+        return {Rank::Clean, std::move(game->Record)};
     }
-    if (game->Dropped.empty()) return {Rank::Clean, std::move(game->Record)};
-    for (const std::string& change : game->Dropped) Log::Warning("Repairing the save: {0}", change);
-    KeepAside(Kept::Damaged, text);
+    if (game) {
+        for (const std::string& change : game->Dropped) Log::Warning("Repairing the save: {0}", change);
+    }
+    // Until it is kept, no save may write over it; each tries again.
+    std::error_code error;
+    if (KeepAside(Kept::Damaged, text, error)) Admit(text);
+    if (!game) return {};
     return {Rank::Repaired, std::move(game->Record)};
 }
 
+std::vector<bool> SLMaster::MayWriteOver(std::initializer_list<std::string_view> held, std::string_view replacement,
+                                         Kept kind) {
+    std::vector<bool> allowed;
+    for (const std::string_view text : held) {
+        const bool isKnown = text.empty() || text == replacement || (kind == Kept::Damaged && IsAdmitted(text));
+        std::error_code error;
+        const bool isKept = isKnown || KeepAside(kind, text, error);
+        if (!isKept)
+            keepFailure_ = device::IsDiskFull(error) ? device::SaveFailure::DiskFull : device::SaveFailure::CannotWrite;
+        if (isKept && !isKnown) Admit(text);
+        allowed.push_back(isKept);
+    }
+    return allowed;
+}
+
+void SLMaster::Wrote(std::string_view text, std::initializer_list<std::string_view> nowHeld) {
+    const bool wroteAny = std::ranges::find(nowHeld, text) != nowHeld.end();
+    if (wroteAny) Admit(text);
+    std::erase_if(admitted_,
+                  [&](const std::string& admitted) { return std::ranges::find(nowHeld, admitted) == nowHeld.end(); });
+    if (wroteAny) {
+        failure_.reset();
+    } else {
+        if (!failure_) Log::Error("No copy of the save can be written without losing a text that could not be kept");
+        failure_ = keepFailure_;
+    }
+}
+
+bool SLMaster::IsAdmitted(std::string_view text) const {
+    return std::ranges::find(admitted_, text) != admitted_.end();
+}
+
+void SLMaster::Admit(std::string_view text) {
+    if (!IsAdmitted(text)) admitted_.emplace_back(text);
+}
+
 // The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
-bool SLMaster::KeepAside(Kept kind, std::string_view text) {
+bool SLMaster::KeepAside(Kept kind, std::string_view text, std::error_code& error) {
+    error.clear();
     if (text.empty()) return true;
     const bool isDamaged = kind == Kept::Damaged;
-    const std::string name =
-        Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", StableHash(text));
+    const std::string name = Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", StableHash(text));
     const std::filesystem::path path = device::Device::Current().DataPath() / name;
     const char* what = isDamaged ? "damaged" : "replaced";
-    if (!WriteFileAtomically(path, text)) {
-        Log::Error("The {0} save could not be kept as {1}", what, path.string());
+    if (!WriteFileAtomically(path, text, error)) {
+        Log::Error("The {0} save could not be kept as {1}: {2}", what, path.string(), error.message());
         return false;
     }
     Log::Warning("The {0} save is kept as {1}", what, path.string());
     return true;
-}
-
-bool SLMaster::KeepReplaced(std::initializer_list<std::string_view> copies, std::string_view replacement) {
-    return std::ranges::all_of(copies, [replacement](std::string_view copy) {
-        return copy == replacement || KeepAside(Kept::Replaced, copy);
-    });
 }
 
 }  // namespace game

@@ -254,9 +254,7 @@ private:
         value = nearest;
     }
 
-    static void Read(std::string_view, const Json& json, std::string& text) {
-        if (!json.IsNull()) text = json.AsString();
-    }
+    static void Read(std::string_view, const Json& json, std::string& text) { text = json.AsString(); }
     static void Read(std::string_view, const Json& json, DateTime& time) {
         time = Require(json, DateTime::Parse, "a date and time");
     }
@@ -267,11 +265,10 @@ private:
     /// Takes a number as well as its text. The repair brings a readable amount into range; one too long to read is
     /// brought here.
     void Read(std::string_view name, const Json& json, Amount<std::string> amount) {
-        if (json.IsNull()) return;
-        if (json.IsInteger()) {
-            amount.text = BigValue(json.AsInt64()).ToExponentString();
-        } else if (json.IsNumber()) {
-            amount.text = BigValue(json.AsDouble()).ToExponentString();
+        if (json.IsNumber()) {
+            const BigValue number = json.IsInteger() ? BigValue(json.AsInt64()) : BigValue(json.AsDouble());
+            amount.text = number.ToExponentString();
+            Note(Format("read {0} from a number, where its text belongs", name));
         } else if (BigValue::Parse(json.AsString())) {
             amount.text = json.AsString();
         } else {
@@ -314,23 +311,48 @@ private:
         }
     }
 
+    /// A set of tips keeps only the bits that name one.
+    void Read(std::string_view name, const Json& json, eFeatureTip& tips) {
+        auto number = static_cast<std::int32_t>(tips);
+        Read(name, json, number);
+        tips = static_cast<eFeatureTip>(number) & AllFeatureTips();
+        if (static_cast<std::int32_t>(tips) != number) Note(Format("cleared the bits of {0} that name no tip", name));
+    }
+
     template <class T>
     void Read(std::string_view name, const Json& json, T& value) {
         if constexpr (std::is_enum_v<T>) {
             auto number = static_cast<std::underlying_type_t<T>>(value);
             Read(name, json, number);
+            if (EnumName(static_cast<T>(number)).empty()) throw JsonError(Format("{0} names nothing", json.Dump()));
             value = static_cast<T>(number);
         } else {
             if (!json.IsObject()) throw JsonError("expected an object, found " + Shortened(json));
             VisitMembers(value, [&](const char* member, auto&& field) {
                 const Json* found = json.Find(member);
-                if (!found) return;
+                if (!found) return Note(Format("gave its default to the missing {0}", member));
                 if (const std::optional<std::string> error = this->TryRead(member, *found, field)) {
                     Note(Format("gave its default to {0}, {1}", member, *error));
                 }
             });
+            CheckWhatTheRecordDoesNotHold(json, value);
         }
     }
+
+    /// What the writer adds beside the members must be what it would write again.
+    void CheckWhatTheRecordDoesNotHold(const Json& json, const ItemStateData& item) {
+        const std::pair<const char*, bool> marks[] = {{"IsNew", item.IsNew()}, {"IsLevelUp", item.IsLevelUp()}};
+        for (const auto& [mark, isSet] : marks) {
+            const Json* found = json.Find(mark);
+            if (found == nullptr || !found->IsBool() || found->AsBool() != isSet)
+                Note(Format("took {0} from the State, not from the text", mark));
+        }
+    }
+    void CheckWhatTheRecordDoesNotHold(const Json& json, const Vec2&) {
+        const Json* depth = json.Find("z");
+        if (depth != nullptr && depth->IsNumber() && depth->AsDouble() != 0) Note("dropped the depth of a position");
+    }
+    static void CheckWhatTheRecordDoesNotHold(const Json&, const auto&) {}
 
     /// The error, if the value was of the wrong type and so left as it was.
     template <class T>
