@@ -52,8 +52,7 @@ SLMaster::Copy SLMaster::ReadCopy(std::string_view text) {
         for (const std::string& change : game->Dropped) Log::Warning("Repairing the save: {0}", change);
     }
     // Until it is kept, no save may write over it; each tries again.
-    std::error_code error;
-    if (KeepAside(Kept::Damaged, text, error)) Admit(text);
+    if (KeepAside(Kept::Damaged, text)) Admit(text);
     if (!game) return {};
     return {Rank::Repaired, std::move(game->Record)};
 }
@@ -63,13 +62,11 @@ std::vector<bool> SLMaster::MayWriteOver(std::initializer_list<std::string_view>
     std::vector<bool> allowed;
     for (const std::string_view text : held) {
         const bool isKnown = text.empty() || text == replacement || (kind == Kept::Damaged && IsAdmitted(text));
-        std::error_code error;
-        const bool isKept = isKnown || KeepAside(kind, text, error);
-        if (!isKept)
-            keepFailure_ = device::IsDiskFull(error) ? device::SaveFailure::DiskFull : device::SaveFailure::CannotWrite;
+        const bool isKept = isKnown || KeepAside(kind, text);
         if (isKept && !isKnown) Admit(text);
         allowed.push_back(isKept);
     }
+    if (std::ranges::all_of(allowed, std::identity())) keepFailure_.reset();
     return allowed;
 }
 
@@ -95,15 +92,18 @@ void SLMaster::Admit(std::string_view text) {
 }
 
 // The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
-bool SLMaster::KeepAside(Kept kind, std::string_view text, std::error_code& error) {
-    error.clear();
+// Each save tries again while a keep fails, so only the first failure of a spell is logged.
+bool SLMaster::KeepAside(Kept kind, std::string_view text) {
     if (text.empty()) return true;
     const bool isDamaged = kind == Kept::Damaged;
     const std::string name = Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", StableHash(text));
     const std::filesystem::path path = device::Device::Current().DataPath() / name;
     const char* what = isDamaged ? "damaged" : "replaced";
+    std::error_code error;
     if (!WriteFileAtomically(path, text, error)) {
-        Log::Error("The {0} save could not be kept as {1}: {2}", what, path.string(), error.message());
+        if (!keepFailure_)
+            Log::Error("The {0} save could not be kept as {1}: {2}", what, path.string(), error.message());
+        keepFailure_ = device::IsDiskFull(error) ? device::SaveFailure::DiskFull : device::SaveFailure::CannotWrite;
         return false;
     }
     Log::Warning("The {0} save is kept as {1}", what, path.string());

@@ -8,7 +8,6 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "device/Preferences.h"
@@ -88,8 +87,8 @@ protected:
     /// since none could be kept, is the failure that the save notice tells.
     void Wrote(std::string_view text, std::initializer_list<std::string_view> nowHeld);
     /// Keeps the text as a file of the data folder, named after its kind and the text itself. Whether it is kept, as
-    /// the empty text always is; the system's reason in `error` when not.
-    static bool KeepAside(Kept kind, std::string_view text, std::error_code& error);
+    /// the empty text always is.
+    bool KeepAside(Kept kind, std::string_view text);
 
 private:
     /// Whether the text may be written over as it stands, being known to this run.
@@ -99,7 +98,7 @@ private:
     /// The texts that may be written over: those loaded clean or kept aside, and the newest that this run wrote. A
     /// text leaves once no place holds it.
     std::vector<std::string> admitted_;
-    /// Why the last place refused was not kept.
+    /// Why the last text that could not be kept was not, while keeping fails.
     std::optional<device::SaveFailure> keepFailure_;
     std::optional<device::SaveFailure> failure_;
 };
