@@ -23,7 +23,7 @@ REGISTER_COMPONENT(EquipPage);
 
 namespace {
 
-/// The heroes have a second picture, with their hair tucked under it.
+/// The hero has a second picture for each outfit, with the hair tucked under this helm.
 constexpr const char* kHelmItemID = "191";
 
 const EquipScriptableObject& EquipAssetOf(const sEquipData& data) {
