@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "device/DataFolder.h"
@@ -100,6 +104,12 @@ int SystemError(sqlite3* connection) {
     return 0;
 }
 
+/// The row in which each commit writes the file's lineage. It is no preference: the game never sees it.
+constexpr std::string_view LineageKey = "~Lineage";
+
+/// Past this many pages the write-ahead log is folded into the file.
+constexpr int FoldAfterPages = 1000;
+
 template <typename T>
 T ValueOr(const Preferences::Value* value, T fallback) {
     const T* typed = std::get_if<T>(value);
@@ -108,9 +118,90 @@ T ValueOr(const Preferences::Value* value, T fallback) {
 
 }  // namespace
 
+// Named, as the database keeps a lineage among its fields.
+namespace preferences_detail {
+
+std::uint64_t RandomNumber() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+/// One commit of a file: how many came before it, and a random tag, so that two copies of one file that go on apart
+/// never give the same mark to different commits.
+struct Mark {
+    std::uint64_t count = 0;
+    std::uint64_t tag = 0;
+
+    bool operator==(const Mark&) const = default;
+};
+
+/// What tells a file's own write-ahead log from another's, written by every commit as `<id>:<base>:<commit>`. The id
+/// is drawn when the row is first written; the base is the commit that the file itself held when the log began, or
+/// "none" when it held no lineage then.
+struct Lineage {
+    std::uint64_t id = 0;
+    std::optional<Mark> base;
+    Mark commit;
+
+    bool operator==(const Lineage&) const = default;
+};
+
+std::string Hex(std::uint64_t number) {
+    char digits[16];
+    std::fill(std::begin(digits), std::end(digits), '0');
+    char text[16];
+    const char* end = std::to_chars(std::begin(text), std::end(text), number, 16).ptr;
+    const auto length = static_cast<std::size_t>(end - text);
+    std::copy(text, text + length, std::end(digits) - length);
+    return {std::begin(digits), std::end(digits)};
+}
+
+std::string Text(const Mark& mark) {
+    return std::to_string(mark.count) + "-" + Hex(mark.tag);
+}
+
+std::string Text(const Lineage& lineage) {
+    return Hex(lineage.id) + ":" + (lineage.base ? Text(*lineage.base) : std::string("none")) + ":" +
+           Text(lineage.commit);
+}
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text, int base) {
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
+std::optional<Mark> ParseMark(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto count = ParseNumber(text.substr(0, dash), 10);
+    const auto tag = ParseNumber(text.substr(dash + 1), 16);
+    if (!count || !tag) return std::nullopt;
+    return Mark{*count, *tag};
+}
+
+/// Nothing when the text is no lineage.
+std::optional<Lineage> ParseLineage(std::string_view text) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto id = ParseNumber(text.substr(0, first), 16);
+    const std::string_view base = text.substr(first + 1, second - first - 1);
+    const auto baseMark = ParseMark(base);
+    const auto commit = ParseMark(text.substr(second + 1));
+    if (!id || !commit || (!baseMark && base != "none")) return std::nullopt;
+    return Lineage{*id, baseMark, *commit};
+}
+
+}  // namespace preferences_detail
+
 /// The file behind the preferences. Every failure is a `DatabaseError`.
 class Preferences::Database {
 public:
+    using Lineage = preferences_detail::Lineage;
+    using Mark = preferences_detail::Mark;
+
     /// Only reads until `TakeOver`: a file that is not the game's own must be set aside as it was.
     explicit Database(const std::filesystem::path& file) {
         sqlite3* connection = nullptr;
@@ -120,6 +211,26 @@ public:
         if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError(SQLITE_READONLY, "the file is read-only");
         // Closing folds the write-ahead log into the file and deletes it, which must not happen to a damaged one.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+
+    /// The bytes of a file read as a database of their own, without the write-ahead log that would go with the file.
+    struct Image {
+        std::string bytes;
+    };
+
+    explicit Database(Image image) {
+        sqlite3* connection = nullptr;
+        const int code = sqlite3_open(":memory:", &connection);
+        connection_.reset(connection);
+        Check(code);
+        // The versions of a file in write-ahead mode; those of a file with a rollback journal make it whole alone.
+        if (image.bytes.size() > 19) image.bytes[18] = image.bytes[19] = 1;
+        const auto size = static_cast<sqlite3_int64>(image.bytes.size());
+        auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(std::max<std::size_t>(image.bytes.size(), 1)));
+        if (bytes == nullptr) throw DatabaseError(SQLITE_NOMEM, "out of memory");
+        std::memcpy(bytes, image.bytes.data(), image.bytes.size());
+        Check(sqlite3_deserialize(connection, "main", bytes, size, size,
+                                  SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
     }
 
     void CheckIntegrity() {
@@ -144,11 +255,34 @@ public:
         return true;
     }
 
-    /// Makes the file ready for writing.
+    /// Makes the file ready for writing, with a lineage that each commit writes from then on, and folds its
+    /// write-ahead log into it.
     void TakeOver() {
         sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL");
+        // The log is folded here alone, so that the lineage knows what the file holds without it.
+        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA wal_autocheckpoint=0");
+        sqlite3_wal_hook(connection_.get(), &Database::CountLog, this);
         Execute(CreateTable);
+        const std::optional<Lineage> found = ReadLineage();
+        lineage_ = found.value_or(
+            Lineage{preferences_detail::RandomNumber(), std::nullopt, Mark{0, preferences_detail::RandomNumber()}});
+        if (!found) {
+            try {
+                Write({}, {});
+            } catch (const DatabaseError&) {
+                // The next commit writes it.
+            }
+        }
+        Fold();
+    }
+
+    /// Nothing for a file that holds none, or none that can be read.
+    std::optional<Lineage> ReadLineage() {
+        const Statement row = TryPrepare("SELECT value FROM preferences WHERE key = ?");
+        if (!row) return std::nullopt;
+        Bind(row, 1, LineageKey);
+        if (!Step(row) || sqlite3_column_type(row.get(), 0) != SQLITE_TEXT) return std::nullopt;
+        return preferences_detail::ParseLineage(ColumnText(row, 0));
     }
 
     /// Makes the table of a new file and writes `values` into it. The file keeps no journal when it closes.
@@ -184,6 +318,7 @@ public:
         try {
             Execute("BEGIN IMMEDIATE");
             for (const std::string& key : keys) {
+                if (key == LineageKey) continue;
                 const auto found = values.find(key);
                 const Statement change = Prepare(found == values.end() ? "DELETE FROM preferences WHERE key = ?"
                                                                        : "REPLACE INTO preferences VALUES(?, ?)");
@@ -192,12 +327,24 @@ public:
                     std::visit([&](const auto& value) { Bind(change, 2, value); }, found->second);
                 Step(change);
             }
+            std::optional<Lineage> next = lineage_;
+            if (next) {
+                next->commit = {lineage_->commit.count + 1, preferences_detail::RandomNumber()};
+                const Statement mark = Prepare(
+                    "INSERT INTO preferences VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+                const std::string text = preferences_detail::Text(*next);
+                Bind(mark, 1, LineageKey);
+                Bind(mark, 2, std::string_view(text));
+                Step(mark);
+            }
             Execute("COMMIT");
+            lineage_ = next;
         } catch (const DatabaseError&) {
             // This fails, harmlessly, after the errors that end the transaction by themselves.
             sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+        if (lineage_ && logPages_ >= foldAt_) Fold();
     }
 
 private:
@@ -210,12 +357,32 @@ private:
         throw DatabaseError(code, sqlite3_errmsg(connection_.get()), SystemError(connection_.get()));
     }
 
+    /// Folds the write-ahead log into the file; the next commit starts the log anew. A fold that fails, harmlessly,
+    /// is tried again once the log has grown as much again. Emptying the log file as well would make each commit
+    /// after it grow the file, which takes twice as long to reach the disk.
+    void Fold() {
+        if (sqlite3_wal_checkpoint_v2(connection_.get(), "main", SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) !=
+            SQLITE_OK) {
+            foldAt_ = logPages_ + FoldAfterPages;
+            return;
+        }
+        lineage_->base = lineage_->commit;
+        logPages_ = 0;
+        foldAt_ = FoldAfterPages;
+    }
+
+    static int CountLog(void* database, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(database)->logPages_ = pages;
+        return SQLITE_OK;
+    }
+
     void ReadInto(Values& values) {
         Statement rows = TryPrepare("SELECT key, value FROM preferences ORDER BY rowid");
         if (!rows) rows = Prepare("SELECT key, value FROM preferences");
         while (Step(rows)) {
             if (sqlite3_column_type(rows.get(), 0) == SQLITE_NULL) continue;
             const std::string key = ColumnText(rows, 0);
+            if (key == LineageKey) continue;
             switch (sqlite3_column_type(rows.get(), 1)) {
                 case SQLITE_NULL: break;
                 case SQLITE_INTEGER: values[key] = sqlite3_column_int(rows.get(), 1); break;
@@ -255,7 +422,8 @@ private:
         Check(sqlite3_bind_double(statement.get(), index, value));
     }
 
-    void Bind(const Statement& statement, int index, const std::string& value) {
+    /// The text must outlive the statement's run.
+    void Bind(const Statement& statement, int index, std::string_view value) {
         Check(sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
 
@@ -270,6 +438,11 @@ private:
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
+    /// Only a file that the game took over writes a lineage.
+    std::optional<Lineage> lineage_;
+    /// The pages in the write-ahead log after the last commit.
+    int logPages_ = 0;
+    int foldAt_ = FoldAfterPages;
 };
 
 Preferences::Preferences(const std::filesystem::path& file) {
@@ -288,6 +461,7 @@ Preferences::~Preferences() = default;
 void Preferences::Open(const std::filesystem::path& file) {
     const CarryOverFiles files(file);
     PutCarriedFileInPlace(files);
+    SetAsideALogThatIsNotItsOwn(file);
 
     std::string problem = "it was not made by the game";
     Values carried;
@@ -332,6 +506,88 @@ void Preferences::Open(const std::filesystem::path& file) {
     database_ = std::move(database);
 }
 
+// SQLite applies a write-ahead log to whatever file it lies beside, even another database's: one from another data
+// folder, or the log of a crash under a backup put back. What the file holds without the log is read first, and kept
+// when the two lineages tell that the log is not the file's own and the log would change what loads.
+void Preferences::SetAsideALogThatIsNotItsOwn(const std::filesystem::path& file) {
+    const std::filesystem::path log = file.string() + "-wal";
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(log, error); error || size == 0) return;
+
+    struct Held {
+        std::optional<Database::Lineage> lineage;
+        Values values;
+    };
+    // A file that is damaged alone, or that the game did not make, is left to the checks that follow, as is a log
+    // that a fold was copying into the file when it was stopped: the file is whole only with it.
+    std::optional<Held> before;
+    try {
+        std::optional<std::string> image = engine::ReadFile(file);
+        if (!image) return;
+        Database alone(Database::Image{std::move(*image)});
+        alone.CheckIntegrity();
+        if (!alone.IsOurs()) return;
+        before = Held{alone.ReadLineage(), alone.ReadAll()};
+    } catch (const DatabaseError&) {
+        return;
+    }
+    // With nothing in it, the file holds nothing to lose.
+    if (before->values.empty()) return;
+
+    std::optional<Held> after;
+    try {
+        Database applied(file);
+        applied.CheckIntegrity();
+        if (applied.IsOurs()) after = Held{applied.ReadLineage(), applied.ReadAll()};
+    } catch (const DatabaseError& problem) {
+        if (!problem.IsDamage()) throw;
+    }
+
+    enum class Origin { Own, Other, Unknown };
+    Origin origin = Origin::Unknown;
+    if (before->lineage) {
+        // A fold stopped midway may have brought the log's last commit into the file already.
+        const bool isOwn =
+            after && after->lineage && after->lineage->id == before->lineage->id &&
+            (after->lineage->base == before->lineage->commit || after->lineage->commit == before->lineage->commit);
+        origin = isOwn ? Origin::Own : Origin::Other;
+    } else if (!after || (after->lineage && after->lineage->base)) {
+        // The log began on a file with a lineage, or makes the file unreadable.
+        origin = Origin::Other;
+    }
+    if (origin == Origin::Own) return;
+
+    const bool changes = !after || after->values != before->values;
+    std::optional<std::filesystem::path> kept;
+    if (changes) {
+        kept = SetAsideUnlogged(file, {"-wal"}, error);
+        if (!kept) throw CannotOpen(file, "its -wal may be another file's, and the two cannot be set aside", error);
+    }
+    if (origin == Origin::Unknown) {
+        // An older game wrote no lineage; most often its log is the file's own.
+        if (kept) {
+            engine::Log::Warning(
+                "{0} has a -wal that may not be its own; before it was applied, the two were kept as {1} and {1}-wal",
+                file.string(), kept->string());
+        }
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!error) std::filesystem::remove(file.string() + suffix, error);
+    }
+    if (!error) error = SyncFolder(file.parent_path());
+    if (error) throw CannotOpen(file, "its -wal is another file's and cannot be removed", error);
+    if (kept) {
+        engine::Log::Warning(
+            "The -wal beside {0} did not belong to it, and {0} loads without it; the two were kept as {1} and {1}-wal",
+            file.string(), kept->string());
+    } else {
+        engine::Log::Warning(
+            "The -wal beside {0} did not belong to it and changed none of its preferences; it was removed",
+            file.string());
+    }
+}
+
 // A file that holds nothing is new. An older game could be stopped between setting a file aside and carrying what it
 // held, and then left it in the copy alone.
 void Preferences::CarryOverWhatWasSetAside(const std::filesystem::path& file) {
@@ -368,6 +624,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+    if (key == LineageKey) return;
     if (const Value* current = Find(key); current != nullptr && *current == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);

@@ -25,11 +25,14 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     /// A damaged file, or a database that the game did not make, whose own rules could lose or pile up writes, is kept
-    /// aside, and what can be read of it is carried into a new file. Throws `DeviceError` when the file cannot be
-    /// opened, or when the path is a folder or a link that leads nowhere; its message says so when the disk is full.
+    /// aside, and what can be read of it is carried into a new file. A write-ahead log that the lineage tells is not
+    /// the file's own is not applied, and is kept aside with the file when it would change a preference. Throws
+    /// `DeviceError` when the file cannot be opened, or when the path is a folder or a link that leads nowhere; its
+    /// message says so when the disk is full.
     explicit Preferences(const std::filesystem::path& file);
     ~Preferences();
 
+    /// "~Lineage" is no preference: the file keeps its lineage under it, and setting it does nothing.
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     const Value* Find(std::string_view key) const;
 
@@ -55,6 +58,7 @@ private:
 
     void Open(const std::filesystem::path& file);
     void CarryOverWhatWasSetAside(const std::filesystem::path& file);
+    static void SetAsideALogThatIsNotItsOwn(const std::filesystem::path& file);
     void Set(std::string_view key, Value value);
 
     std::unique_ptr<Database> database_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -98,37 +99,61 @@ bool IsSetAsideName(std::string_view name, std::string_view fileName) {
 
 }  // namespace
 
-bool SetAside(const std::filesystem::path& file, std::initializer_list<const char*> companionSuffixes,
-              std::error_code& error) {
+namespace {
+
+/// The name of the copy, and whether it was there already.
+std::optional<std::pair<std::string, bool>> Keep(const std::filesystem::path& file,
+                                                 std::initializer_list<const char*> companionSuffixes,
+                                                 std::error_code& error) {
     error.clear();
     std::vector<Piece> parts{{"", ReadIfThere(file, error)}};
     for (const char* suffix : companionSuffixes) parts.push_back({suffix, ReadIfThere(file.string() + suffix, error)});
     if (!error && !parts.front().content) error = std::make_error_code(std::errc::no_such_file_or_directory);
-    if (error) return false;
+    if (error) return std::nullopt;
 
     // Another file whose content gives the same number moves the copy on to the next one.
     const std::uint64_t number = engine::StableHash(Identity(parts));
     for (std::size_t step = 0;; ++step) {
-        const std::string aside = engine::Format("{0}{1}{2}", file.string(), AsideMark, number + step);
+        std::string aside = engine::Format("{0}{1}{2}", file.string(), AsideMark, number + step);
         const Place place = Inspect(aside, parts, error);
-        if (error) return false;
+        if (error) return std::nullopt;
         if (place == Place::Taken) continue;
         if (place == Place::HoldsTheSame) {
             // It counts as the last one set aside.
             std::error_code ignored;
             std::filesystem::last_write_time(aside, std::filesystem::file_time_type::clock::now(), ignored);
-            engine::Log::Error("{0} is damaged and was kept as {1} already", file.string(), aside);
-            return true;
+            return std::pair(std::move(aside), true);
         }
         // The file goes last: a copy with it is complete.
         std::ranges::reverse(parts);
         for (const Piece& piece : parts) {
             if (piece.content && !engine::WriteFileAtomically(aside + piece.suffix, *piece.content, error))
-                return false;
+                return std::nullopt;
         }
-        engine::Log::Error("{0} is damaged and a copy was kept as {1}", file.string(), aside);
-        return true;
+        return std::pair(std::move(aside), false);
     }
+}
+
+}  // namespace
+
+bool SetAside(const std::filesystem::path& file, std::initializer_list<const char*> companionSuffixes,
+              std::error_code& error) {
+    const auto kept = Keep(file, companionSuffixes, error);
+    if (!kept) return false;
+    if (kept->second) {
+        engine::Log::Error("{0} is damaged and was kept as {1} already", file.string(), kept->first);
+    } else {
+        engine::Log::Error("{0} is damaged and a copy was kept as {1}", file.string(), kept->first);
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> SetAsideUnlogged(const std::filesystem::path& file,
+                                                      std::initializer_list<const char*> companionSuffixes,
+                                                      std::error_code& error) {
+    auto kept = Keep(file, companionSuffixes, error);
+    if (!kept) return std::nullopt;
+    return std::filesystem::path(std::move(kept->first));
 }
 
 std::optional<std::filesystem::path> LastSetAside(const std::filesystem::path& file) {

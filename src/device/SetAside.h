@@ -15,6 +15,11 @@ namespace device {
 [[nodiscard]] bool SetAside(const std::filesystem::path& file, std::initializer_list<const char*> companionSuffixes,
                             std::error_code& error);
 
+/// As `SetAside`, but leaves the line in the log to the caller and gives the name of the copy; nothing on failure.
+std::optional<std::filesystem::path> SetAsideUnlogged(const std::filesystem::path& file,
+                                                      std::initializer_list<const char*> companionSuffixes,
+                                                      std::error_code& error);
+
 [[nodiscard]] inline bool SetAside(const std::filesystem::path& file) {
     std::error_code ignored;
     return SetAside(file, {}, ignored);
