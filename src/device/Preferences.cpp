@@ -118,7 +118,7 @@ T ValueOr(const Preferences::Value* value, T fallback) {
 
 }  // namespace
 
-// Named, as the database keeps a lineage among its fields.
+// Not in an unnamed namespace: the database class, which has linkage, holds a lineage.
 namespace preferences_detail {
 
 std::uint64_t RandomNumber() {

@@ -1,6 +1,7 @@
 #include "game/progress/save/SLMaster.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "device/DataFolder.h"
 #include "device/Device.h"
@@ -66,7 +67,10 @@ std::vector<bool> SLMaster::MayWriteOver(std::initializer_list<std::string_view>
         if (isKept && !isKnown) Admit(text);
         allowed.push_back(isKept);
     }
-    if (std::ranges::all_of(allowed, std::identity())) keepFailure_.reset();
+    if (std::ranges::all_of(allowed, std::identity())) {
+        keepFailure_.reset();
+        lastUnkept_.clear();
+    }
     return allowed;
 }
 
@@ -92,7 +96,7 @@ void SLMaster::Admit(std::string_view text) {
 }
 
 // The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
-// Each save tries again while a keep fails, so only the first failure of a spell is logged.
+// Each save tries again while a keep fails, so a failure is logged only when it is not the same as the last.
 bool SLMaster::KeepAside(Kept kind, std::string_view text) {
     if (text.empty()) return true;
     const bool isDamaged = kind == Kept::Damaged;
@@ -101,7 +105,7 @@ bool SLMaster::KeepAside(Kept kind, std::string_view text) {
     const char* what = isDamaged ? "damaged" : "replaced";
     std::error_code error;
     if (!WriteFileAtomically(path, text, error)) {
-        if (!keepFailure_)
+        if (std::exchange(lastUnkept_, path) != path)
             Log::Error("The {0} save could not be kept as {1}: {2}", what, path.string(), error.message());
         keepFailure_ = device::IsDiskFull(error) ? device::SaveFailure::DiskFull : device::SaveFailure::CannotWrite;
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -98,8 +99,9 @@ private:
     /// The texts that may be written over: those loaded clean or kept aside, and the newest that this run wrote. A
     /// text leaves once no place holds it.
     std::vector<std::string> admitted_;
-    /// Why the last text that could not be kept was not, while keeping fails.
+    /// Why the last text that could not be kept was not, and where it would have gone, while keeping fails.
     std::optional<device::SaveFailure> keepFailure_;
+    std::filesystem::path lastUnkept_;
     std::optional<device::SaveFailure> failure_;
 };
 
