@@ -195,7 +195,9 @@ run_one() {
                 "${GAME[@]}" <"$WORK/fixtures/$path.commands" >"$run/run.log" 2>&1 || status=$?
             ;;
         random)
-            timeout -s KILL "$how" "${GAME[@]}" <"$WORK/fixtures/$path.commands" >"$run/run.log" 2>&1 || status=$?
+            # The shell's own word of the kill stays out of the report.
+            { timeout -s KILL "$how" "${GAME[@]}" <"$WORK/fixtures/$path.commands" >"$run/run.log" 2>&1; } 2>/dev/null ||
+                status=$?
             ;;
     esac
 
@@ -203,7 +205,7 @@ run_one() {
     "${GAME[@]}" <"$WORK/fixtures/plain.commands" >"$run/plain.log" 2>&1 || plain=$?
 
     local injected=0 lost=() untold=() crashed=() at_quit=0
-    if [[ $kind == random ]]; then
+    if [[ $kind != error ]]; then
         ((status == 137)) && injected=1
     elif grep -q 'INJECTED' "$run/trace.log" 2>/dev/null; then
         injected=1
