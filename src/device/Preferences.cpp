@@ -14,6 +14,7 @@
 #include "device/DataFolder.h"
 #include "device/DeviceError.h"
 #include "device/SetAside.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace device {

@@ -42,15 +42,16 @@
 #           the cloud copy must be in the cloud file, a key or a kept file, or be the game that the plain start plays
 #           (at least as far as the cloud copy); the local game must be in a key or a kept file: the text itself, or
 #           the game that the play before the restore saved over it, at least as far and with the local play time.
-#   untold  When the run's log says that a save could not be written ("Cannot save", "could not be written") or a copy
-#           could not be kept ("could not be kept"), the save notice must be on the screen after some later frame, or
-#           the start must stop with status 1 and its reason on standard error. A failure logged only while quitting,
-#           after the last frame, is counted apart as "at quit": there is no screen left to tell it on. A commit that
-#           failed and was followed by one that worked ("Saving works again") lost nothing, as its writes went with the
-#           next, and needs no notice: the notice goes with that commit, often before it was drawn.
-#           For restore the
-#           message must match the outcome: "Your cloud save was restored" only when the plain start plays the cloud's
-#           game, and a restore that failed to write or keep a copy must say "Cloud save not restored".
+#   untold  When the run's log says that a save could not be written ("Cannot save", "could not be written"), or that
+#           a save could write neither copy because one could not be kept ("No copy of the save can be written"), the
+#           save notice must be on the screen after some later frame, or the start must stop with status 1 and its
+#           reason on standard error. A copy that could not be kept while the other was written is no such failure: it
+#           stays in its key, which "lost" checks, and each save tries the keep again. A failure logged only while
+#           quitting, after the last frame, is counted apart as "at quit": there is no screen left to tell it on. A
+#           commit that failed and was followed by one that worked ("Saving works again") lost nothing, as its writes
+#           went with the next, and needs no notice: the notice goes with that commit, often before it was drawn. For
+#           restore the message must match the outcome: "Your cloud save was restored" only when the plain start plays
+#           the cloud's game, and a restore that failed to write or keep a copy must say "Cloud save not restored".
 #   crashed A run that ends but by status 0 or 1 (or SIGKILL, in the kill sweep), or a plain start that does not end with
 #           status 0.
 # Each failing run prints one line; each path then prints its figures. The status is 1 when anything was lost or a
@@ -256,7 +257,7 @@ run_one() {
 # happened.
 check_told() {
     local run=$1 status=$2 restored=$3 log=$1/run.log
-    local failure='Cannot save, will keep trying|could not be written|could not be kept'
+    local failure='Cannot save, will keep trying|could not be written|No copy of the save can be written'
     local first last_frame
     first=$(grep -nEm1 "$failure" "$log" | cut -d: -f1 || true)
     last_frame=$(grep -n '"nodes"' "$log" | tail -1 | cut -d: -f1 || true)
