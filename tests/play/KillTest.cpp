@@ -90,7 +90,7 @@ TEST(KillTest, TheNextStartLoadsAllThatFinishedFramesSaved) {
         if (round % kKillsOfOneSave == 0) {
             settings.dataDir = folder.emplace().Path();
             playtest::Driver game(settings);
-            if (round / kKillsOfOneSave % 2 == 0) game.StartFrom(SaveBuilder::Late().Text());
+            if (round / kKillsOfOneSave % 2 == 0) game.StartFrom(SaveBuilder::Late().WrittenText(*settings.now));
             game.Frames(1);
             finished = Stored::In(game);
         }
@@ -110,7 +110,12 @@ TEST(KillTest, TheNextStartLoadsAllThatFinishedFramesSaved) {
         killsAfterCommit += found.frame > finished.frame;
 
         ASSERT_TRUE(playtest::Bot(game).PlayUntil([] { return true; }, 30));
-        for (const char* trouble : {"cannot be read", "Repairing", "damaged"}) ASSERT_FALSE(log.Contains(trouble));
+        for (const char* trouble : {"cannot be read", "Repairing", "damaged"}) {
+            const auto& entries = log.Entries();
+            const auto seen = std::ranges::find_if(
+                entries, [&](const Log::Entry& entry) { return entry.message.find(trouble) != std::string::npos; });
+            ASSERT_TRUE(seen == entries.end()) << seen->message;
+        }
         finished = Stored::In(game);
     }
     RecordProperty("KillsBetweenCommitAndReport", killsAfterCommit);

@@ -3,6 +3,7 @@
 #include "SourceDirectory.h"
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
+#include "game/progress/save/SaveText.h"
 
 namespace game {
 
@@ -67,6 +68,10 @@ SaveBuilder& SaveBuilder::Platforms(const std::vector<std::string>& weapons) {
     Json platforms = Json::Array();
     for (const std::string& id : weapons) platforms.Push(Json::Object({{"ID", id}}));
     return Scene("PlatformStateDatas", std::move(platforms));
+}
+
+std::string SaveBuilder::WrittenText(engine::DateTime now) const {
+    return WriteSaveText(ReadSaveText(Text(), now).Record);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 
 namespace game {
@@ -39,6 +40,9 @@ public:
     SaveBuilder& Platforms(const std::vector<std::string>& weapons);
 
     std::string Text() const { return root_.Dump(); }
+    /// The text that the game writes for this save, with every member that it leaves out at its value for a record made
+    /// at `now`: one that loads clean.
+    std::string WrittenText(engine::DateTime now) const;
 
 private:
     engine::Json root_;
