@@ -71,7 +71,11 @@ SaveBuilder& SaveBuilder::Platforms(const std::vector<std::string>& weapons) {
 }
 
 std::string SaveBuilder::WrittenText(engine::DateTime now) const {
-    return WriteSaveText(ReadSaveText(Text(), now).Record);
+    return game::WrittenText(Text(), now);
+}
+
+std::string WrittenText(std::string_view text, engine::DateTime now) {
+    return WriteSaveText(ReadSaveText(text, now).Record);
 }
 
 }  // namespace game

@@ -48,4 +48,8 @@ private:
     engine::Json root_;
 };
 
+/// The text that the game writes for the record that a text describes, with each member that the text leaves out at its
+/// value for a record made at `now`: one that reads back whole.
+std::string WrittenText(std::string_view text, engine::DateTime now);
+
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "common/FullDisk.h"
 #include "device/Device.h"
-#include "engine/core/StableHash.h"
 #include "game/progress/PlayerPrefsSystem.h"
 #include "game/progress/save/EditorMaster.h"
 #include "game/services/GooglePlayServicesManager.h"
@@ -28,10 +27,8 @@ protected:
 
     int& BattleChapter() { return player.SceneData(PlayerData::BattleScene).Chapter; }
 
-    static bool IsKept(std::string_view kind, std::string_view text) {
-        const std::filesystem::path file =
-            device::Device::Current().DataPath() / Format("{0}-{1}.txt", kind, StableHash(text));
-        return ReadFile(file) == text;
+    static bool IsKept(SLMaster::Kept kind, std::string_view text) {
+        return ReadFile(SLMaster::KeptFile(kind, text)) == text;
     }
 
     /// The chapter that a cloud-aware load finds on a device with no play time of its own.
@@ -110,8 +107,8 @@ TEST_F(CloudSaveTest, ALongerCloudCopyWinsWheneverItHoldsAGame) {
         LoadedChapter();
         EXPECT_EQ(BattleChapter(), chapter);
         EXPECT_TRUE(log.Contains("Use Cloud Save"));
-        EXPECT_EQ(IsKept("ReplacedSave", local), chapter == 30);
-        EXPECT_EQ(IsKept("DamagedSave", cloud), cloud != clean && !cloud.empty());
+        EXPECT_EQ(IsKept(SLMaster::Kept::Replaced, local), chapter == 30);
+        EXPECT_EQ(IsKept(SLMaster::Kept::Damaged, cloud), cloud != clean && !cloud.empty());
         EXPECT_EQ(player.SLMaster->ReadLongerCloudCopy(cloud).has_value(), chapter == 30);
     }
 }
@@ -125,7 +122,7 @@ TEST_F(CloudSaveTest, ALongerCloudCopyIsTakenOnlyOnceTheLocalSaveIsKept) {
     cloud.Commit({.name = cloud.UserName(), .isOpen = true}, longer, TimeSpan::FromDays(100), "", {});
     Run(2);
     {
-        const KeepingBlocked blocked("ReplacedSave", StoredText());
+        const KeepingBlocked blocked(SLMaster::Kept::Replaced, StoredText());
         EXPECT_EQ(LoadedChapter(), 9);
         EXPECT_TRUE(log.Contains("The local save could not be kept aside, Use Local Save"));
     }
@@ -141,7 +138,7 @@ TEST_F(CloudSaveTest, AGivenTextReplacesNoSaveThatCannotBeKept) {
         const auto chapter = [store] { return store->Load().SceneDatas.at(1).Chapter; };
         ASSERT_TRUE(store->SaveDataString(local));
         {
-            const KeepingBlocked blocked("ReplacedSave", local);
+            const KeepingBlocked blocked(SLMaster::Kept::Replaced, local);
             EXPECT_FALSE(store->SaveDataString(given));
         }
         EXPECT_EQ(chapter(), 9);

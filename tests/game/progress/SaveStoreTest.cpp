@@ -22,8 +22,7 @@ protected:
     // The harness plays no scene, and a save loads only with a game in the battle scene.
     SaveStoreTest() { player.SceneData(PlayerData::BattleScene).Chapter = 2; }
 
-    /// The text that the game writes for the record that a shorter text describes: one that reads back whole.
-    std::string Whole(std::string_view text) const { return WriteSaveText(ReadSaveText(text, clock.Now()).Record); }
+    std::string Whole(std::string_view text) const { return WrittenText(text, clock.Now()); }
 
     std::string TextOfDay(int day) const {
         return Whole(Format(R"({{"LoginDays":{0},"SceneDatas":{{"1":{{"Chapter":2}}}}}})", day));
@@ -273,7 +272,7 @@ TEST_F(SaveStoreTest, NoCopyIsWrittenOverBeforeItIsKept) {
             PlayerData record;
             {
                 // The keep fails while the save loads, and then at once more.
-                const KeepingBlocked blocked("DamagedSave", repaired);
+                const KeepingBlocked blocked(SLMaster::Kept::Damaged, repaired);
                 record = master->Load();
                 EXPECT_TRUE(log.Contains("The damaged save could not be kept"));
                 record.SceneDatas.at(1).Chapter = 8;

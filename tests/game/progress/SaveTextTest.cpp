@@ -118,7 +118,10 @@ TEST(SaveTextTest, EachBadMemberCostsOnlyItself) {
         {R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":1e30,"NowRank":-1},)"
          R"("UseSkill":{"Progress":"5"}},"AchievementRewardStates":{"a":"1","b":300,"c":1}}}})",
          R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":9223372036854775807,)"
-         R"("NowRank":0},"UseSkill":{}},"AchievementRewardStates":{"b":255,"c":1}}}})"},
+         R"("NowRank":0},"UseSkill":{}},"AchievementRewardStates":{"c":1}}}})"},
+        {R"({"SceneDatas":{"1":{"Chapter":3,"Chapter":4}}})", R"({"SceneDatas":{"1":{"Chapter":4}}})"},
+        {R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":1},"killmonster":{"Progress":2}}}}})",
+         R"({"SceneDatas":{"1":{"AchievementProgressDatas":{"KillMonster":{"Progress":2}}}}})"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text.substr(0, 200));

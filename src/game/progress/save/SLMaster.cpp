@@ -95,14 +95,16 @@ void SLMaster::Admit(std::string_view text) {
     if (!IsAdmitted(text)) admitted_.emplace_back(text);
 }
 
-// The file is named after the text, so that meeting a text again makes no second file and another text replaces none.
+std::filesystem::path SLMaster::KeptFile(Kept kind, std::string_view text) {
+    const char* name = kind == Kept::Damaged ? "Damaged" : "Replaced";
+    return device::Device::Current().DataPath() / Format("{0}Save-{1}.txt", name, StableHash(text));
+}
+
 // Each save tries again while a keep fails, so a failure is logged only when it is not the same as the last.
 bool SLMaster::KeepAside(Kept kind, std::string_view text) {
     if (text.empty()) return true;
-    const bool isDamaged = kind == Kept::Damaged;
-    const std::string name = Format("{0}Save-{1}.txt", isDamaged ? "Damaged" : "Replaced", StableHash(text));
-    const std::filesystem::path path = device::Device::Current().DataPath() / name;
-    const char* what = isDamaged ? "damaged" : "replaced";
+    const std::filesystem::path path = KeptFile(kind, text);
+    const char* what = kind == Kept::Damaged ? "damaged" : "replaced";
     std::error_code error;
     if (!WriteFileAtomically(path, text, error)) {
         if (std::exchange(lastUnkept_, path) != path)

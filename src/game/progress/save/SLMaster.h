@@ -51,9 +51,14 @@ public:
     /// Why the last save wrote no copy at all, because none could be kept aside; nothing once a save has written one.
     std::optional<device::SaveFailure> Failure() const { return failure_; }
 
-protected:
+    /// What a text kept aside was: a copy that was unreadable, held no game or needed repair, or a local copy that a
+    /// text from elsewhere replaced.
     enum class Kept { Damaged, Replaced };
+    /// The file of the data folder that keeps the text, named after its kind and the text itself, so that meeting a
+    /// text again makes no second file and another text replaces none.
+    static std::filesystem::path KeptFile(Kept kind, std::string_view text);
 
+protected:
     /// What a copy of the save is worth, from least to best. The better of two copies is loaded, and of two alike the
     /// one read first.
     enum class Rank { NoGame, Repaired, Clean };

@@ -306,7 +306,8 @@ private:
             } else if (const std::optional<std::string> error = TryRead(entry, item, value)) {
                 Note(Format("dropped {0}, {1}", entry, *error));
             } else {
-                map.insert_or_assign(*parsed, std::move(value));
+                // Keys that differ in the text may name one entry, as the achievement kinds do in any case.
+                if (!map.insert_or_assign(*parsed, std::move(value)).second) Note("kept the last of " + entry);
             }
         }
     }
@@ -449,8 +450,15 @@ std::string WriteSaveText(const PlayerData& playerData) {
     return SaveWriter::Write(playerData).Dump();
 }
 
+// A member given twice reads as its last value, and the save that is written then holds it once.
 ParsedSave ReadSaveText(std::string_view text, DateTime now) {
-    return SaveReader(now).ReadSave(Json::Parse(text));
+    try {
+        return SaveReader(now).ReadSave(Json::Parse(text, Json::RepeatedKeys::Refuse));
+    } catch (const JsonError&) {
+        ParsedSave save = SaveReader(now).ReadSave(Json::Parse(text));
+        save.Dropped.emplace_back("kept the last of a member given twice");
+        return save;
+    }
 }
 
 }  // namespace game
