@@ -65,10 +65,17 @@ void EditorMaster::DeleteFile(const std::filesystem::path& path) {
     if (error) Log::Error("{0} could not be deleted: {1}", path.string(), error.message());
 }
 
+std::optional<std::string> EditorMaster::HeldBy(const std::filesystem::path& path) {
+    if (std::optional<std::string> text = ReadFile(path)) return text;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) return std::nullopt;
+    return "";
+}
+
 // A restore writes only once both files are kept; a save writes each file that may be written over.
 bool EditorMaster::WriteBoth(const std::string& text, Kept kind) {
     const std::filesystem::path* const order[] = {&UsePath(), &UsePathBackup()};
-    std::string held[] = {ReadFile(*order[0]).value_or(""), ReadFile(*order[1]).value_or("")};
+    std::optional<std::string> held[] = {HeldBy(*order[0]), HeldBy(*order[1])};
     const std::vector<bool> allowed = MayWriteOver({held[0], held[1]}, text, kind);
     if (kind == Kept::Replaced && !(allowed[0] && allowed[1])) return false;
     bool isComplete = true;
@@ -78,7 +85,7 @@ bool EditorMaster::WriteBoth(const std::string& text, Kept kind) {
         if (isWritten) held[copy] = text;
         isComplete = isComplete && isWritten;
     }
-    Wrote(text, {held[0], held[1]});
+    Wrote(text, {held[0].value_or(""), held[1].value_or("")});
     return isComplete;
 }
 

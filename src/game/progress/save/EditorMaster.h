@@ -26,6 +26,8 @@ public:
     static void DeleteFile(const std::filesystem::path& path);
 
 private:
+    /// What the file holds: empty when there is none, nothing when it is there but cannot be read.
+    static std::optional<std::string> HeldBy(const std::filesystem::path& path);
     bool WriteBoth(const std::string& text, Kept kind);
 
     std::filesystem::path PathFile1;

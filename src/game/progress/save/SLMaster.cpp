@@ -58,13 +58,18 @@ SLMaster::Copy SLMaster::ReadCopy(std::string_view text) {
     return {Rank::Repaired, std::move(game->Record)};
 }
 
-std::vector<bool> SLMaster::MayWriteOver(std::initializer_list<std::string_view> held, std::string_view replacement,
-                                         Kept kind) {
+std::vector<bool> SLMaster::MayWriteOver(std::initializer_list<std::optional<std::string_view>> held,
+                                         std::string_view replacement, Kept kind) {
     std::vector<bool> allowed;
-    for (const std::string_view text : held) {
-        const bool isKnown = text.empty() || text == replacement || (kind == Kept::Damaged && IsAdmitted(text));
-        const bool isKept = isKnown || KeepAside(kind, text);
-        if (isKept && !isKnown) Admit(text);
+    for (const std::optional<std::string_view> text : held) {
+        if (!text) {
+            keepFailure_ = device::SaveFailure::CannotWrite;
+            allowed.push_back(false);
+            continue;
+        }
+        const bool isKnown = text->empty() || text == replacement || (kind == Kept::Damaged && IsAdmitted(*text));
+        const bool isKept = isKnown || KeepAside(kind, *text);
+        if (isKept && !isKnown) Admit(*text);
         allowed.push_back(isKept);
     }
     if (std::ranges::all_of(allowed, std::identity())) {

@@ -86,9 +86,9 @@ protected:
     /// is a text that this run loaded clean, a text that this run wrote, or one kept aside; else it is kept aside
     /// first, or the place is left as it is, to be tried again with the next write. A restore keeps every text it
     /// replaces by another, whatever it is, so that the player can go back to it. Each place in the list is decided
-    /// before any is written.
-    std::vector<bool> MayWriteOver(std::initializer_list<std::string_view> held, std::string_view replacement,
-                                   Kept kind);
+    /// before any is written. A place whose text is there but cannot be read, given as nothing, is never written over.
+    std::vector<bool> MayWriteOver(std::initializer_list<std::optional<std::string_view>> held,
+                                   std::string_view replacement, Kept kind);
     /// Notes the text that this run wrote, and what each place holds afterwards. A save that wrote no place at all,
     /// since none could be kept, is the failure that the save notice tells.
     void Wrote(std::string_view text, std::initializer_list<std::string_view> nowHeld);
